@@ -1,0 +1,102 @@
+#include "app/application.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/command_line.h"
+#include "settings/ini_settings_store.h"
+#include "shell/main_window.h"
+
+namespace qm {
+namespace {
+
+// Before Qt is up, its warnings about the display are noise next to our own
+// one-line message; a fatal error ends the program with that line instead of
+// an abort and a core dump.
+bool g_qtStarted = false;
+
+void EarlyMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
+  if (type == QtFatalMsg) {
+    const QString first = msg.section('\n', 0, 0);
+    std::fprintf(stderr, "quillmark: cannot start the window system: %s\n", first.toLocal8Bit().constData());
+    std::fflush(stderr);
+    _exit(1);
+  }
+  if (g_qtStarted) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
+}
+
+bool HasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0) return true;
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
+    if (const char* v = std::getenv(var); v && *v) return true;
+  return false;
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+// For the start-up benchmark: once the first document window has painted,
+// print the monotonic clock and the resident memory, then quit.
+void ArmStartupProbe(MainWindow& window) {
+  window.OnFirstDocumentPainted([] {
+    QTimer::singleShot(0, [] {
+      const auto now = std::chrono::steady_clock::now().time_since_epoch();
+      std::printf("first-window-monotonic-ns=%lld rss-kb=%ld\n",
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                  ResidentKilobytes());
+      std::fflush(stdout);
+      QApplication::exit(0);
+    });
+  });
+}
+
+}  // namespace
+
+Application::Application(std::unique_ptr<SettingsStore> settings)
+    : settings_(std::move(settings)),
+      services_{prompts_, *settings_, launcher_, clock_},
+      mainWindow_(std::make_unique<MainWindow>(state_, services_)) {
+  prompts_.SetParent(mainWindow_.get());
+}
+
+Application::~Application() = default;
+
+int RunApplication(int argc, char** argv) {
+  if (!HasDisplay()) {
+    std::fprintf(stderr,
+                 "quillmark: no display to show the editor on (DISPLAY is not set); "
+                 "without a screen, start it as: xvfb-run quillmark\n");
+    return 1;
+  }
+  qInstallMessageHandler(EarlyMessageHandler);
+  QApplication qapp(argc, argv);
+  g_qtStarted = true;
+  qInstallMessageHandler(nullptr);
+  QApplication::setApplicationName("Quillmark");
+
+  // Qt has taken its own options out of argv; what is left names the document.
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  Application app(std::make_unique<IniSettingsStore>(DefaultSettingsFile()));
+  app.state().commandLineDocument = ParseCommandLine(args).document;
+
+  if (std::getenv("QUILLMARK_STARTUP_PROBE")) ArmStartupProbe(app.mainWindow());
+  app.mainWindow().Start();
+  return QApplication::exec();
+}
+
+}  // namespace qm

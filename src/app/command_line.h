@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct CommandLine {
+  enum class Action { Run, Help, Version } action = Action::Run;
+  // The document to open at the end of start-up; empty for none. The
+  // arguments are joined with single blanks, so an unquoted path with blanks
+  // still names one file.
+  std::string document;
+};
+
+// Reads the arguments after the program name. "--help"/"-h" and
+// "--version"/"-V" as the first argument ask for those texts; "--" ends the
+// options so a document named "--help" can still be opened.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+std::string UsageText();
+std::string VersionText();
+
+}  // namespace qm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// Document text is bytes, shown as Latin-1: one character per byte.
+inline QString QStringFromDocumentBytes(std::string_view bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+// Characters above 255 become numeric character references (&#8364;).
+std::string DocumentBytesFromQString(const QString& text);
+
+// Captions, messages and paths are UTF-8 in the core.
+inline QString Ui(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string Utf8(const QString& text) { return text.toStdString(); }
+
+}  // namespace qm
