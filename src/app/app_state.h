@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "settings/preferences.h"
+#include "shell/document_slots.h"
+#include "shell/undo_snapshot.h"
+
 namespace qm {
 
 class Clock;
@@ -17,8 +21,32 @@ struct Services {
   Clock& clock;
 };
 
+// The pending tag pair of WrapSelection.
+struct TagPair {
+  std::string OpenTag;
+  std::string CloseTag;
+};
+
+// The hand-over between the New commands and the Page Properties builder.
+struct NewPageState {
+  int NewPageMode = 0;
+  std::string NewPageTitle;
+  std::string NewPageBodyAttributes;
+};
+
 // The program-wide state, owned by the application and passed by reference.
+// Subsystems add their records here; nothing else is global.
 struct AppState {
+  Preferences preferences;
+  DocumentSlots DocumentStates;
+  int NewDocumentSlot = 0;
+  UndoSnapshot snapshot;
+  TagPair tags;
+  NewPageState newPage;
+  int ToolboxShown = 0;
+  std::string SaveDirectory;
+  bool StartupComplete = false;
+  std::string StartWebWizard;
   // The document named on the command line, opened at the end of start-up.
   std::string commandLineDocument;
 };
