@@ -1,0 +1,65 @@
+#include "settings/menu_level_choice.h"
+
+#include "settings/preferences.h"
+
+namespace qm {
+
+const std::array<MenuLevelInfo, 4>& MenuLevels() {
+  static const std::array<MenuLevelInfo, 4> levels = {{
+      {MenuLevelOption::Beginner, "Beginner -", "beginner",
+       "HTML 3 tags and other rarely used tags are removed from this menu so as not to frighten "
+       "new users.  There are many HTML tags out there which you will never use.  This menu "
+       "system removes them to keep you thinking clearly and not overwhelm you."},
+      {MenuLevelOption::Intermediate, "Intermediate -", "intermediate",
+       "Most of the HTML 3 tags which aren't commonly used are removed from this menu system.  "
+       "Forms and HTML 3  Tables are included, however.  Internet Explorer tags are added to "
+       "this menu."},
+      {MenuLevelOption::Advanced, "Advanced -", "advanced",
+       "All the HTML tags you could ever dream of are included in this file system.  All HTML 2 "
+       "and proposed HTML 3 tags are here.  Extra attribute tags, HTML extensions and Java tags "
+       "are also included."},
+      {MenuLevelOption::Custom, "Custom -", "custom",
+       "Take your pick!!  Choose from a variety of menu items for your very own custom "
+       "Quillmark menus.  This way you get just what you want."},
+  }};
+  return levels;
+}
+
+const MenuLevelInfo& MenuLevelFor(MenuLevelOption option) {
+  return MenuLevels()[static_cast<size_t>(option)];
+}
+
+std::optional<MenuLevelOption> MenuLevelOptionFor(std::string_view word) {
+  if (word.empty()) return MenuLevelOption::Advanced;
+  for (const MenuLevelInfo& level : MenuLevels())
+    if (EqualsIgnoringCase(word, level.word)) return level.option;
+  return std::nullopt;
+}
+
+const std::array<CustomMenuItem, kCustomMenuItems>& CustomMenuItems() {
+  static const std::array<CustomMenuItem, kCustomMenuItems> items = {{
+      {"HTML 3 Tags", "HTML3Menu", &Preferences::HTML3Menu},
+      {"Structure Tags", "StructMenu", &Preferences::StructMenu},
+      {"Anchors", "AnchorMenu", &Preferences::AnchorMenu},
+      {"Forms", "FormsMenu", &Preferences::FormsMenu},
+      {"Tables", "TablesMenu", &Preferences::TablesMenu},
+      {"Netscape 2 Tags", "NetscapeMenu", &Preferences::NetscapeMenu},
+      {"Internet Explorer Tags", "IEMenu", &Preferences::IEMenu},
+      {"Java Tags", "JavaMenu", &Preferences::JavaMenu},
+  }};
+  return items;
+}
+
+CustomMenuValues CustomMenuValuesOf(const Preferences& prefs) {
+  CustomMenuValues values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = prefs.*(CustomMenuItems()[i].field);
+  return values;
+}
+
+CustomMenuValues CustomMenuChoices::Values() const {
+  CustomMenuValues values;
+  for (size_t i = 0; i < values.size(); ++i) values[i] = ticked[i] ? "on" : "off";
+  return values;
+}
+
+}  // namespace qm

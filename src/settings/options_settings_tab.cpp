@@ -1,0 +1,69 @@
+#include "settings/options_settings_tab.h"
+
+#include "settings/preferences.h"
+#include "settings/settings_store.h"
+
+namespace qm {
+
+const std::array<SettingsTextField, 9>& SettingsTextFields() {
+  static const std::array<SettingsTextField, 9> fields = {{
+      {&SettingsFields::WorkingDirectory, "Directory", "WorkingDirectory"},
+      {&SettingsFields::ImageDirectory, "Directory", "ImageDirectory"},
+      {&SettingsFields::FontName, "Font", "FontName"},
+      {&SettingsFields::FontSize, "Font", "FontSize"},
+      {&SettingsFields::Browser, "Apps", "Browser"},
+      {&SettingsFields::Browser2, "Apps", "Browser2"},
+      {&SettingsFields::ImageMapper, "Apps", "ImageMapper"},
+      {&SettingsFields::FTPClient, "Apps", "FTPClient"},
+      {&SettingsFields::PrinterProgram, "Apps", "PrinterProgram"},
+  }};
+  return fields;
+}
+
+const ProgramFieldInfo& ProgramFieldFor(ProgramField which) {
+  static const std::array<ProgramFieldInfo, 5> programs = {{
+      {&SettingsFields::Browser, "Browse For Browser..."},
+      {&SettingsFields::Browser2, "Browse For Browser..."},
+      {&SettingsFields::ImageMapper, "Browse For ImageMapper..."},
+      {&SettingsFields::FTPClient, "Browse For FTP Client..."},
+      {&SettingsFields::PrinterProgram, "Browse For Printing Program..."},
+  }};
+  return programs[static_cast<size_t>(which)];
+}
+
+SettingsFields FillSettingsFields(const Preferences& p) {
+  SettingsFields f;
+  f.WorkingDirectory = p.WorkingDirectory;
+  f.ImageDirectory = p.ImageDirectory;
+  f.FontName = p.FontName;
+  f.FontSize = std::to_string(p.FontSize);
+  f.Browser = p.Browser;
+  f.Browser2 = p.Browser2;
+  f.ImageMapper = p.ImageMapper;
+  f.FTPClient = p.FTPClient;
+  f.PrinterProgram = p.PrinterProgram;
+  f.ColorTagsOn = OnOrEmpty(p.ColorTags);
+  f.QuotedItems = OnOrEmpty(p.QuoteColorTags);
+  f.DifferentiateTableTags = OnOrEmpty(p.TableColorTags);
+  f.HideRarelyUsedItems = p.HTML3Menu.empty() || EqualsIgnoringCase(p.HTML3Menu, "off");
+  f.DocumentStartOn = OnOrEmpty(p.DocumentStartBox);
+  // Unlike the other switches, an empty "MainMenuBox" shows Off.
+  f.MainMenuOn = EqualsIgnoringCase(p.MainMenuBox, "on");
+  return f;
+}
+
+void SavePreferences(const SettingsFields& f, SettingsStore& store) {
+  for (const SettingsTextField& t : SettingsTextFields()) {
+    const std::string& text = f.*(t.field);
+    if (!text.empty()) store.Write(t.section, t.key, text);
+  }
+  auto flag = [](bool on) { return on ? "on" : "off"; };
+  store.Write("Miscellaneous", "DocumentStartBox", flag(f.DocumentStartOn));
+  store.Write("Miscellaneous", "MainMenuBox", flag(f.MainMenuOn));
+  store.Write("Miscellaneous", "ColorTags", flag(f.ColorTagsOn));
+  store.Write("Miscellaneous", "QuoteColorTags", flag(f.QuotedItems));
+  store.Write("Miscellaneous", "TableColorTags", flag(f.DifferentiateTableTags));
+  store.Write("Menu", "HTML3Menu", flag(!f.HideRarelyUsedItems));
+}
+
+}  // namespace qm

@@ -1,0 +1,27 @@
+#include "settings/toolbox_settings.h"
+
+#include "settings/preferences.h"
+#include "settings/settings_store.h"
+
+namespace qm {
+
+ToolboxRows FillToolboxRows(const Preferences& prefs) {
+  ToolboxRows rows;
+  for (int r = 0; r < kToolboxRows; ++r) {
+    const auto slot = static_cast<size_t>(r + kFirstToolboxKey);
+    rows[static_cast<size_t>(r)] = {prefs.ButtonText[slot], prefs.ButtonInsText[slot]};
+  }
+  return rows;
+}
+
+void SaveToolboxRows(const ToolboxRows& rows, SettingsStore& store) {
+  for (int r = 0; r < kToolboxRows; ++r) {
+    const ToolboxRow& row = rows[static_cast<size_t>(r)];
+    if (row.Caption.empty() || row.InsertText.empty()) continue;
+    const std::string number = std::to_string(r + kFirstToolboxKey);
+    store.Write("Toolbox", "ButtonText" + number, row.Caption);
+    store.Write("Toolbox", "ButtonInsText" + number, row.InsertText);
+  }
+}
+
+}  // namespace qm
