@@ -1,0 +1,63 @@
+#include "files/recent_files.h"
+
+#include <vector>
+
+#include "settings/preferences.h"
+#include "settings/settings_store.h"
+
+namespace qm {
+
+std::string RecentFileKey(int place) { return "RecentFile" + std::to_string(place); }
+
+bool IsFreeRecentPlace(std::string_view value) {
+  return value.empty() || value.substr(0, kRecentFileUnused.size()) == kRecentFileUnused;
+}
+
+std::array<std::string, kRecentFileCount> ReadRecentFiles(const SettingsStore& store) {
+  std::array<std::string, kRecentFileCount> values;
+  for (int place = 1; place <= kRecentFileCount; ++place)
+    values[static_cast<size_t>(place - 1)] =
+        store.Read(kRecentFileSection, RecentFileKey(place), kRecentFileUnused);
+  return values;
+}
+
+RecentFileMenu::RecentFileMenu() {
+  for (int entry = 1; entry <= kRecentFileCount; ++entry) captions_[Index(entry)] = RecentFileKey(entry);
+}
+
+void RecentFileMenu::Refresh(const SettingsStore& store) {
+  const auto values = ReadRecentFiles(store);
+  separatorVisible_ = false;
+  for (size_t k = 0; k < values.size(); ++k) {
+    visible_[k] = !IsFreeRecentPlace(values[k]);
+    if (!visible_[k]) continue;
+    captions_[k] = values[k];
+    separatorVisible_ = true;
+  }
+}
+
+bool RecentFileMenu::IsRecentFile(std::string_view path) const {
+  for (size_t k = 0; k < captions_.size(); ++k)
+    if (visible_[k] && captions_[k] == path) return true;
+  return false;
+}
+
+void AddRecentFile(SettingsStore& store, const RecentFileMenu& mainMenu, std::string_view path,
+                   const std::function<void()>& refreshMenus) {
+  if (!mainMenu.IsRecentFile(path)) {
+    const auto stored = ReadRecentFiles(store);
+    std::vector<std::string> list{std::string(path)};
+    for (const std::string& value : stored)
+      if (!IsFreeRecentPlace(value) && list.size() < stored.size()) list.push_back(value);
+    // Writes only what changes: in the usual list without gaps this is
+    // every place that held a file, plus the one after it.
+    for (size_t k = 0; k < stored.size(); ++k) {
+      const std::string_view want = k < list.size() ? std::string_view(list[k]) : kRecentFileUnused;
+      const bool unchanged = k < list.size() ? stored[k] == want : IsFreeRecentPlace(stored[k]);
+      if (!unchanged) store.Write(kRecentFileSection, RecentFileKey(static_cast<int>(k) + 1), want);
+    }
+  }
+  if (refreshMenus) refreshMenus();
+}
+
+}  // namespace qm

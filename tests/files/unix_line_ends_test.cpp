@@ -1,0 +1,57 @@
+#include "files/unix_line_ends.h"
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+TEST(UnixLineEnds, ImportPutsACarriageReturnBeforeEveryLineFeed) {
+  struct Case {
+    const char* name;
+    std::string file;
+    std::string text;
+  };
+  for (const Case& c : {Case{"three lines", "a\nb\nc", "a\r\nb\r\nc"},
+                        Case{"final line feed", "a\n", "a\r\n"},
+                        Case{"already CR LF", "a\r\nb", "a\r\r\nb"},
+                        Case{"lone CR stays", "a\rb", "a\rb"},
+                        Case{"empty", "", ""},
+                        Case{"NUL and high bytes", std::string("\0\xff\n", 3), std::string("\0\xff\r\n", 4)}})
+    EXPECT_EQ(ImportUnixText(c.file), c.text) << c.name;
+}
+
+TEST(UnixLineEnds, ExportDropsEveryCarriageReturnAndEndsWithCrLf) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string file;
+  };
+  for (const Case& c : {Case{"three lines", "a\r\nb\r\nc", "a\nb\nc\r\n"},
+                        Case{"lone CR", "a\rb", "ab\r\n"},
+                        Case{"empty", "", "\r\n"},
+                        Case{"bare LF", "a\nb", "a\nb\r\n"}})
+    EXPECT_EQ(ExportUnixText(c.text), c.file) << c.name;
+}
+
+TEST(UnixLineEnds, ThreeLinesRoundTrip) {
+  EXPECT_EQ(ExportUnixText(ImportUnixText("one\ntwo\nthree")), "one\ntwo\nthree\r\n");
+}
+
+TEST(UnixLineEnds, Dialogs) {
+  const FileDialogRequest open = UnixImportDialog("/home/u/web/");
+  EXPECT_EQ(open.title, "Open");
+  EXPECT_EQ(open.filter, "All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html");
+  EXPECT_EQ(open.filterIndex, 2);
+  EXPECT_EQ(open.startFolder, "/home/u/web/");
+  EXPECT_EQ(open.fileName, "");
+
+  const FileDialogRequest save = UnixExportDialog();
+  EXPECT_EQ(save.title, "Save UNIX File As...");
+  EXPECT_EQ(save.filter,
+            "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm, *.html");
+  EXPECT_EQ(save.filterIndex, 3);
+  EXPECT_TRUE(save.confirmOverwrite);
+}
+
+}  // namespace
+}  // namespace qm
