@@ -4,6 +4,7 @@
 
 #include "settings/preferences.h"
 #include "shell/document_slots.h"
+#include "shell/toolbar_buttons.h"
 #include "shell/undo_snapshot.h"
 
 namespace qm {
@@ -43,6 +44,7 @@ struct AppState {
   UndoSnapshot snapshot;
   TagPair tags;
   NewPageState newPage;
+  ToolbarButtons toolbar;
   int ToolboxShown = 0;
   std::string SaveDirectory;
   bool StartupComplete = false;

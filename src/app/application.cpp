@@ -14,6 +14,8 @@
 #include "app/command_line.h"
 #include "settings/ini_settings_store.h"
 #include "shell/main_window.h"
+#include "shell/start_screens.h"
+#include "shell/start_screens_dialogs.h"
 
 namespace qm {
 namespace {
@@ -71,6 +73,8 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
       services_{prompts_, *settings_, launcher_, clock_},
       mainWindow_(std::make_unique<MainWindow>(state_, services_)) {
   prompts_.SetParent(mainWindow_.get());
+  prompts_.RegisterDialog(kMainMenuDialog, RunMainMenuScreen);
+  prompts_.RegisterDialog(kStartDialog, RunStartScreen);
 }
 
 Application::~Application() = default;

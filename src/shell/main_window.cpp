@@ -1,10 +1,20 @@
 #include "shell/main_window.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
 
+#include "files/document_io.h"
+#include "shell/about_box.h"
+#include "shell/date_format.h"
 #include "shell/document_window.h"
+#include "shell/help_window.h"
 #include "shell/prompts.h"
 #include "shell/qt_text.h"
 #include "shell/scintilla_edit_surface.h"
@@ -15,34 +25,346 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
     : QMainWindow(parent), state_(state), services_(services), mdi_(new QMdiArea(this)) {
   setObjectName("MDIForm1");
   setWindowTitle(Ui(kAppTitle));
+  mdi_->setObjectName("MDIClient");
   setCentralWidget(mdi_);
+  mdi_->viewport()->setMouseTracking(true);
+  mdi_->viewport()->installEventFilter(this);
+  connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::OnSubWindowActivated);
+  BuildShortMenus();
+  BuildStatusBar();
+  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::ApplicationShortcut);
+  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(0); });
   resize(800, 600);
 }
 
-DocumentWindow* MainWindow::AddDocumentWindow(const QString& caption) {
-  auto* doc = new DocumentWindow;
-  doc->setWindowTitle(caption);
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildShortMenus() {
+  auto addMenu = [this](const QString& title, const QString& name) {
+    auto* m = new QMenu(title, this);
+    m->setObjectName(name);
+    shortMenus_.append(m);
+    return m;
+  };
+  auto addItem = [this](QMenu* m, const QString& caption, const QString& name) {
+    auto* a = new QAction(caption, this);
+    a->setObjectName(name);
+    m->addAction(a);
+    return a;
+  };
+  QMenu* file = addMenu("&File", "mnuMainFile");
+  connect(addItem(file, "&New", "mnuMainNew"), &QAction::triggered, this, &MainWindow::NewPageFromMainMenu);
+  addItem(file, "&Open...", "mnuMainOpen")->setEnabled(false);
+  connect(addItem(file, "E&xit", "mnuMainExit"), &QAction::triggered, this, &QWidget::close);
+  AddRecentFileItems(file, this);
+  QMenu* options = addMenu("&Options", "mnuMainOptions");
+  connect(addItem(options, "&Preferences...", "mnuMainPrefs"), &QAction::triggered, this,
+          &MainWindow::ShowOptions);
+  QMenu* help = addMenu("&Help", "mnuMainHelp");
+  connect(addItem(help, "&Contents...", "mnuMainContents"), &QAction::triggered, this, [this] { ShowHelp(0); });
+  addItem(help, "&Web Wizard...", "mnuMainWebWizard")->setEnabled(false);
+  connect(addItem(help, "&Tutorial...", "mnuMainTutorial"), &QAction::triggered, this, [this] { ShowHelp(10); });
+  connect(addItem(help, "&About...", "mnuMainAbout"), &QAction::triggered, this, &MainWindow::ShowAbout);
+  ShowMenusFor(nullptr);
+}
+
+void MainWindow::AddRecentFileItems(QMenu* menu, QObject* owner) {
+  QAction* separator = menu->addSeparator();
+  separator->setObjectName("mnuRecentFile(0)");
+  separator->setVisible(false);
+  separator->setParent(owner);
+  for (int i = 1; i <= 4; ++i) {
+    auto* a = new QAction(QString("RecentFile%1").arg(i), owner);
+    a->setObjectName(QString("mnuRecentFile(%1)").arg(i));
+    a->setVisible(false);
+    menu->addAction(a);
+  }
+}
+
+void MainWindow::BuildStatusBar() {
+  auto panel = [this](const QString& name, int minWidth) {
+    auto* l = new QLabel(this);
+    l->setObjectName(name);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setMinimumWidth(minWidth);
+    return l;
+  };
+  message_ = panel("Panel3D2", 110);
+  time_ = panel("Panel3D3", 70);
+  size_ = panel("Panel3D6", 80);
+  position_ = panel("SSPanel1", 70);
+  message_->setText("Press F1 for Help");
+  time_->installEventFilter(this);
+  time_->setCursor(Qt::PointingHandCursor);
+  statusBar()->setObjectName("Picture2");
+  statusBar()->addWidget(message_, 1);
+  statusBar()->addWidget(time_);
+  statusBar()->addWidget(size_);
+  statusBar()->addWidget(position_);
+  statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::ShowMenusFor(DocumentWindow* doc) {
+  menuBar()->clear();
+  const QList<QMenu*>& menus = doc ? doc->menus() : shortMenus_;
+  for (QMenu* m : menus) menuBar()->addMenu(m);
+}
+
+// Document windows ----------------------------------------------------------
+
+DocumentWindow* MainWindow::CreateDocumentWindow(int slot, const std::string& caption) {
+  auto* doc = new DocumentWindow(*this, slot);
+  doc->SetCaption(caption);
+  if (static_cast<int>(windows_.size()) < slot) windows_.resize(static_cast<size_t>(slot));
+  windows_[static_cast<size_t>(slot - 1)] = doc;
+  connect(doc, &DocumentWindow::Closed, this, &MainWindow::OnDocumentClosed);
   QMdiSubWindow* sub = mdi_->addSubWindow(doc);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->showMaximized();
+  mdi_->setActiveSubWindow(sub);
+  ShowMenusFor(doc);
   doc->editor().SetFocus();
   if (firstPaint_) doc->editor().viewport()->installEventFilter(this);
   return doc;
 }
 
-void MainWindow::Start() {
-  show();
-  AddDocumentWindow("Untitled:1");
+DocumentWindow* MainWindow::NewDocument() {
+  if (!state_.DocumentStates.AnyDocumentOpen()) state_.toolbar.EnableToolbarButtons();
+  const int slot = state_.DocumentStates.FindFreeDocumentSlot();
+  state_.NewDocumentSlot = slot;
+  DocumentWindow* doc = CreateDocumentWindow(slot, "Untitled:" + std::to_string(slot));
+  ApplyNewDocumentFont(doc->editor());
+  return doc;
+}
+
+void MainWindow::ApplyNewDocumentFont(EditSurface& editor) {
+  editor.SetSelFontSize(state_.preferences.FontSize);
+  editor.SetSelFontName(state_.preferences.FontName);
+  editor.SetSelBold(false);
+}
+
+DocumentWindow* MainWindow::ActiveDocument() const {
+  QMdiSubWindow* sub = mdi_->currentSubWindow();
+  if (!sub) sub = mdi_->activeSubWindow();
+  return sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
+}
+
+EditSurface* MainWindow::ActiveEditor() const {
+  DocumentWindow* doc = ActiveDocument();
+  return doc ? &doc->editor() : nullptr;
+}
+
+DocumentWindow* MainWindow::DocumentInSlot(int slot) const {
+  if (slot < 1 || slot > static_cast<int>(windows_.size())) return nullptr;
+  return windows_[static_cast<size_t>(slot - 1)].data();
+}
+
+void MainWindow::ActivateDocument(DocumentWindow* window) {
+  if (!window) return;
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (sub->widget() == window) mdi_->setActiveSubWindow(sub);
+}
+
+void MainWindow::CloseDocumentWindow(DocumentWindow* window) {
+  if (!window) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->close();
+}
+
+bool MainWindow::CloseAllDocuments() {
+  while (state_.DocumentStates.AnyDocumentOpen()) {
+    DocumentWindow* doc = ActiveDocument();
+    const bool open = doc && state_.DocumentStates.Valid(doc->SlotIndex()) &&
+                      !state_.DocumentStates[doc->SlotIndex()].Deleted;
+    if (!open) {
+      doc = nullptr;
+      for (const auto& w : windows_)
+        if (w) {
+          doc = w;
+          break;
+        }
+    }
+    if (!doc) break;
+    ActivateDocument(doc);
+    auto* sub = qobject_cast<QMdiSubWindow*>(doc->parentWidget());
+    if (!sub || !sub->close()) return false;
+  }
+  return true;
+}
+
+void MainWindow::OnSubWindowActivated(QMdiSubWindow* sub) {
+  auto* doc = sub ? qobject_cast<DocumentWindow*>(sub->widget()) : nullptr;
+  if (!doc) doc = ActiveDocument();
+  if (!doc) {
+    if (!state_.DocumentStates.AnyDocumentOpen()) ShowMenusFor(nullptr);
+    return;
+  }
+  ShowMenusFor(doc);
+  if (QAction* toolbox = doc->item("mnuToolbox")) toolbox->setChecked(state_.ToolboxShown == 1);
+  ShowSize(doc->editor().Length());
+}
+
+void MainWindow::OnDocumentClosed(int slot) {
+  if (DocumentInSlot(slot)) windows_[static_cast<size_t>(slot - 1)] = nullptr;
+  if (!state_.DocumentStates.AnyDocumentOpen()) {
+    state_.ToolboxShown = 0;
+    state_.toolbar.DisableToolbarButtons();
+    ShowMenusFor(nullptr);
+  }
+}
+
+void MainWindow::Cascade() { mdi_->cascadeSubWindows(); }
+
+void MainWindow::TileHorizontally() {
+  // Windows side by side in rows that span the whole width, one above another.
+  const auto subs = mdi_->subWindowList();
+  if (subs.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int h = area.height() / static_cast<int>(subs.size());
+  int y = 0;
+  for (QMdiSubWindow* s : subs) {
+    s->showNormal();
+    s->setGeometry(0, y, area.width(), h);
+    y += h;
+  }
+}
+
+void MainWindow::TileVertically() {
+  const auto subs = mdi_->subWindowList();
+  if (subs.isEmpty()) return;
+  const QRect area = mdi_->viewport()->rect();
+  const int w = area.width() / static_cast<int>(subs.size());
+  int x = 0;
+  for (QMdiSubWindow* s : subs) {
+    s->showNormal();
+    s->setGeometry(x, 0, w, area.height());
+    x += w;
+  }
+}
+
+void MainWindow::ArrangeIcons() {
+  // Lines up the minimised windows along the bottom edge.
+  const QRect area = mdi_->viewport()->rect();
+  int x = 0;
+  for (QMdiSubWindow* s : mdi_->subWindowList()) {
+    if (!s->isMinimized()) continue;
+    s->move(x, area.height() - s->height());
+    x += s->width();
+  }
+}
+
+void MainWindow::FillWindowList(QMenu* menu) {
+  for (QAction* a : menu->actions())
+    if (a->property("windowListEntry").toBool()) {
+      menu->removeAction(a);
+      a->deleteLater();
+    }
+  int n = 1;
+  for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+    auto* a = new QAction(QString("&%1 %2").arg(n++).arg(sub->widget()->windowTitle()), menu);
+    a->setProperty("windowListEntry", true);
+    a->setCheckable(true);
+    a->setChecked(sub == mdi_->currentSubWindow());
+    connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+      if (sub) mdi_->setActiveSubWindow(sub);
+    });
+    menu->addAction(a);
+  }
+}
+
+// Saving ---------------------------------------------------------------------
+
+bool MainWindow::SaveActiveTo(const std::string& path) {
+  DocumentWindow* doc = ActiveDocument();
+  if (!doc) return false;
+  const bool saved = SaveDocument(path, doc->editor().Text(), services_.prompts);
+  if (saved) {
+    doc->SetCaption(path);
+    if (state_.DocumentStates.Valid(doc->SlotIndex())) state_.DocumentStates[doc->SlotIndex()].Dirty = false;
+  }
+  doc->editor().SetFocus();
+  return saved;
+}
+
+void MainWindow::SaveActive(bool ignoreCase) {
+  DocumentWindow* doc = ActiveDocument();
+  if (!doc) return;
+  const std::string caption = doc->Caption();
+  const std::string head = caption.substr(0, 8);
+  const bool untitled = ignoreCase ? EqualsIgnoringCase(head, "Untitled") : head == "Untitled";
+  const std::string name = untitled ? SaveDocumentAs(services_.prompts, state_.SaveDirectory) : caption;
+  if (!name.empty()) SaveActiveTo(name);
+}
+
+void MainWindow::SaveActiveAs() {
+  if (!ActiveDocument()) return;
+  const std::string name = SaveDocumentAs(services_.prompts, state_.SaveDirectory);
+  if (!name.empty()) SaveActiveTo(name);
+}
+
+// Options and help -------------------------------------------------------------
+
+void MainWindow::ShowOptions() {}
+
+void MainWindow::RefreshTagColors() {}
+
+void MainWindow::ShowHelp(int topic) {
+  if (!help_) {
+    help_ = new HelpWindow(this);
+    help_->setAttribute(Qt::WA_DeleteOnClose);
+    if (tagReference_) help_->SetTagReference(tagReference_);
+  }
+  help_->ShowTopic(topic);
+}
+
+void MainWindow::ShowAbout() { ShowAboutBox(this); }
+
+// Status bar -----------------------------------------------------------------
+
+void MainWindow::ShowSize(long length) { size_->setText(QString(" %1 bytes").arg(length)); }
+
+void MainWindow::ShowPosition(long position) { position_->setText(QString("Pos: %1").arg(position)); }
+
+void MainWindow::ShowTime() { time_->setText(Ui(TimeText(services_.clock.Now()))); }
+
+void MainWindow::ShowMessage(const std::string& text) { message_->setText(Ui(text)); }
+
+void MainWindow::OnMouseOverEditor() {
+  message_->setText("Press F1 for Help");
+  ShowTime();
+}
+
+void MainWindow::InsertDateAndTime() {
+  if (EditSurface* ed = ActiveEditor()) ed->SetSelText(DateAndTimeText(services_.clock.Now()));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Paint && firstPaint_) {
+  if (watched == time_ && event->type() == QEvent::MouseButtonPress) {
+    InsertDateAndTime();
+    return true;
+  }
+  if (watched == mdi_->viewport() && event->type() == QEvent::MouseMove) {
+    // Moving over the empty background hands the keyboard to the document.
+    if (EditSurface* ed = ActiveEditor()) ed->SetFocus();
+  }
+  if (event->type() == QEvent::Paint && firstPaint_ && watched != time_ && watched != mdi_->viewport()) {
     watched->removeEventFilter(this);
     auto callback = std::move(firstPaint_);
     firstPaint_ = nullptr;
     callback();
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Every document window is asked first; one that stays open stops the
+  // shutdown and nothing is written.
+  if (!CloseAllDocuments()) {
+    event->ignore();
+    return;
+  }
+  WritePlacement();
+  if (help_) help_->close();
+  event->accept();
 }
 
 }  // namespace qm

@@ -58,6 +58,9 @@ class Prompts {
   // Runs the dialog registered under `name` modally over `model`; true when
   // the user accepted it.
   virtual bool RunModal(std::string_view name, DialogModel& model) = 0;
+  // Whether a dialog is registered under `name`: commands whose dialog is
+  // not there yet skip that step.
+  virtual bool CanRunModal(std::string_view name) const = 0;
 };
 
 // Shows the busy pointer for as long as it lives.

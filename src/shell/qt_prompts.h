@@ -31,6 +31,7 @@ class QtPrompts : public Prompts {
   void Beep() override;
   void SetBusy(bool busy) override;
   bool RunModal(std::string_view name, DialogModel& model) override;
+  bool CanRunModal(std::string_view name) const override { return dialogs_.find(name) != dialogs_.end(); }
 
  private:
   std::optional<std::string> FileDialog(const FileDialogRequest& request, bool save);

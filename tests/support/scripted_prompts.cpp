@@ -72,6 +72,11 @@ bool ScriptedPrompts::RunModal(std::string_view name, DialogModel& model) {
   return false;
 }
 
+bool ScriptedPrompts::CanRunModal(std::string_view name) const {
+  const auto it = dialogs.find(name);
+  return (it != dialogs.end() && !it->second.empty()) || everyDialog.find(name) != everyDialog.end();
+}
+
 std::vector<std::string> ScriptedPrompts::MessageTexts() const {
   std::vector<std::string> texts;
   for (const Shown& m : messages) texts.push_back(m.text);

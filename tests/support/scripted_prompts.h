@@ -54,6 +54,8 @@ class ScriptedPrompts : public Prompts {
   void Beep() override { ++beeps; }
   void SetBusy(bool busy) override;
   bool RunModal(std::string_view name, DialogModel& model) override;
+  // True for every dialog that has a script (queued or every-time).
+  bool CanRunModal(std::string_view name) const override;
 
   // The texts of every message shown, in order.
   std::vector<std::string> MessageTexts() const;

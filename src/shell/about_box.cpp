@@ -1,0 +1,40 @@
+#include "shell/about_box.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/command_line.h"
+#include "shell/qt_text.h"
+
+namespace qm {
+
+void ShowAboutBox(QWidget* parent) {
+  QDialog box(parent);
+  box.setObjectName("AboutFrm");
+  box.setWindowTitle("About Quillmark...");
+  auto* picture = new QLabel(&box);
+  picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
+  auto* info = new QLabel(&box);
+  info->setText("<b>" + Ui(VersionText()).trimmed() + "</b><br>"
+                "An editor for writing web pages as HTML source text.<br><br>"
+                "Built with Qt " + QString(qVersion()) + " and QScintilla.");
+  auto* ok = new QPushButton("&OK", &box);
+  ok->setObjectName("OK");
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+  auto* top = new QHBoxLayout;
+  top->addWidget(picture);
+  top->addWidget(info);
+  auto* layout = new QVBoxLayout(&box);
+  layout->addLayout(top);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  box.exec();
+}
+
+}  // namespace qm

@@ -1,0 +1,174 @@
+// The main window's start-up sequence, new pages, and window placement.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QScreen>
+
+#include "settings/settings_store.h"
+#include "shell/document_window.h"
+#include "shell/main_window.h"
+#include "shell/page_skeleton.h"
+#include "shell/qt_text.h"
+#include "shell/scintilla_edit_surface.h"
+#include "shell/start_screens.h"
+#include "shell/window_placement.h"
+
+namespace qm {
+namespace {
+
+double LogicalDpi() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->logicalDotsPerInchX() : 96.0;
+}
+
+std::vector<PixelRect> Screens() {
+  std::vector<PixelRect> rects;
+  for (const QScreen* s : QGuiApplication::screens()) {
+    const QRect r = s->availableGeometry();
+    rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  }
+  return rects;
+}
+
+}  // namespace
+
+PreferencesContext MainWindow::MakePreferencesContext() {
+  PreferencesContext ctx;
+  ctx.programFolder = Utf8(QCoreApplication::applicationDirPath()) + "/";
+  const std::vector<PixelRect> screens = Screens();
+  if (!screens.empty()) {
+    ctx.screenWidthTwips = static_cast<int>(PixelsToTwips(screens.front().width, LogicalDpi()));
+    ctx.screenHeightTwips = static_cast<int>(PixelsToTwips(screens.front().height, LogicalDpi()));
+  }
+  ctx.activeEditor = ActiveEditor();
+  ctx.setUserButtonCaption = [this](int button, const std::string& caption) {
+    if (userButtonCaptions_.size() < 5) userButtonCaptions_.resize(5);
+    userButtonCaptions_[static_cast<size_t>(button)] = caption;
+  };
+  return ctx;
+}
+
+void MainWindow::LoadPreferences() {
+  qm::LoadPreferences(state_.preferences, services_.settings, services_.prompts, MakePreferencesContext());
+}
+
+void MainWindow::ApplyPlacement() {
+  const Preferences& p = state_.preferences;
+  const PixelRect r =
+      PlaceMainWindow(p.LeftXCoord, p.LeftYCoord, p.WindowXSize, p.WindowYSize, LogicalDpi(), Screens());
+  move(r.x, r.y);
+  resize(r.width, r.height);
+}
+
+void MainWindow::WritePlacement() {
+  const QRect g = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+  const double dpi = LogicalDpi();
+  SettingsStore& store = services_.settings;
+  store.Write("Window", "LeftXCoord", PlacementText(PixelsToTwips(g.x(), dpi)));
+  store.Write("Window", "LeftYCoord", PlacementText(PixelsToTwips(g.y(), dpi)));
+  store.Write("Window", "WindowXSize", PlacementText(PixelsToTwips(g.width(), dpi)));
+  store.Write("Window", "WindowYSize", PlacementText(PixelsToTwips(g.height(), dpi)));
+}
+
+void MainWindow::EnterWorkingFolder() {
+  QString folder = Ui(state_.preferences.WorkingDirectory);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  QDir::setCurrent(folder);
+  std::string path = Utf8(QDir::currentPath());
+  if (path.empty() || path.back() != '/') path += '/';
+  state_.SaveDirectory = path;
+}
+
+void MainWindow::PlacePage(EditSurface& editor, const std::string& text, long caretBack) {
+  editor.SetText(text);
+  editor.EmptyUndoBuffer();
+  editor.SetSelStart(editor.Length() + 5000);
+  editor.SetSelStart(editor.SelStart() - caretBack);
+}
+
+void MainWindow::MakeStartupPage(DocumentWindow& window, const std::string& title) {
+  EditSurface& editor = window.editor();
+  ApplyNewDocumentFont(editor);
+  const std::string page = PageSkeleton(SkeletonForm::Short, title,
+                                        state_.newPage.NewPageBodyAttributes, services_.clock.Now());
+  PlacePage(editor, page, kPageCaretBack);
+  state_.DocumentStates[window.SlotIndex()].Dirty = false;
+}
+
+void MainWindow::NewPage(bool longForm, bool /*quickColors*/) {
+  state_.newPage.NewPageMode = 1;
+  state_.newPage.NewPageBodyAttributes.clear();
+  DocumentWindow* doc = NewDocument();
+  doc->editor().SetFocus();
+  const int slot = state_.NewDocumentSlot;
+  EditSurface& editor = doc->editor();
+  const std::string page =
+      PageSkeleton(longForm ? SkeletonForm::Long : SkeletonForm::Short, state_.newPage.NewPageTitle,
+                   state_.newPage.NewPageBodyAttributes, services_.clock.Now());
+  // The text up to and including "<BODY" first, then the rest at the caret.
+  const auto split = page.find("<BODY") + 5;
+  editor.SetText(page.substr(0, split));
+  editor.SetSelStart(editor.Length());
+  editor.SetSelText(page.substr(split));
+  editor.EmptyUndoBuffer();
+  if (state_.DocumentStates.Valid(slot)) state_.DocumentStates[slot].Dirty = false;
+  editor.SetSelStart(editor.Length() + 5000);
+  editor.SetSelStart(editor.SelStart() - kPageCaretBack);
+  state_.newPage.NewPageMode = 0;
+}
+
+void MainWindow::NewPageFromDocumentMenu() {
+  state_.ToolboxShown = 0;
+  NewPage(/*longForm=*/false, /*quickColors=*/true);
+}
+
+void MainWindow::NewPageFromMainMenu() { NewPage(/*longForm=*/true, /*quickColors=*/false); }
+
+void MainWindow::Start() {
+  // 1-2. Preferences.
+  state_.StartupComplete = false;
+  LoadPreferences();
+  // 3. Placement.
+  ApplyPlacement();
+  show();
+  // 4. The working folder.
+  EnterWorkingFolder();
+  Prompts& prompts = services_.prompts;
+  // 5. The main-menu screen.
+  if (OnOrEmpty(state_.preferences.MainMenuBox)) {
+    MainMenuModel menu;
+    menu.openHelp = [this](int topic) { ShowHelp(topic); };
+    prompts.RunModal(kMainMenuDialog, menu);
+    if (menu.webWizard) state_.StartWebWizard = "yes";
+    if (menu.dontShowAgain) services_.settings.Write("Miscellaneous", "MainMenuBox", "off");
+  }
+  // 6-7. The first document window.
+  const bool wizard = EqualsIgnoringCase(state_.StartWebWizard, "yes");
+  const bool startScreen = !wizard && EqualsIgnoringCase(state_.preferences.DocumentStartBox, "on");
+  state_.DocumentStates = DocumentSlots();
+  state_.toolbar.EnableToolbarButtons();
+  if (!startScreen) {
+    state_.NewDocumentSlot = state_.DocumentStates.FindFreeDocumentSlot();
+    MakeStartupPage(*CreateDocumentWindow(1, "Untitled:1"), kStartupPageTitle);
+  } else {
+    StartScreenModel start;
+    start.newPageMode = state_.newPage.NewPageMode;
+    prompts.RunModal(kStartDialog, start);
+    state_.newPage.NewPageMode = start.newPageMode;
+    state_.NewDocumentSlot = state_.DocumentStates.FindFreeDocumentSlot();
+    DocumentWindow* first = CreateDocumentWindow(1, "Untitled:1");
+    if (state_.newPage.NewPageMode == 1) {
+      MakeStartupPage(*first, state_.newPage.NewPageTitle);
+      state_.newPage.NewPageMode = 0;
+    } else {
+      ApplyNewDocumentFont(first->editor());
+      first->editor().SetFocus();
+    }
+  }
+  // 10-11. Preferences again, now with a document to take the font.
+  LoadPreferences();
+  state_.StartupComplete = true;
+}
+
+}  // namespace qm

@@ -1,0 +1,37 @@
+#include "shell/window_placement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+int TwipsToPixels(long twips, double dpi) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / 1440.0));
+}
+
+long PixelsToTwips(int pixels, double dpi) {
+  return std::lround(static_cast<double>(pixels) * 1440.0 / (dpi > 0 ? dpi : 96.0));
+}
+
+PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips,
+                          double dpi, const std::vector<PixelRect>& screens) {
+  if (dpi <= 0) dpi = 96.0;
+  const PixelRect first = screens.empty() ? PixelRect{0, 0, 1024, 768} : screens.front();
+  PixelRect r{TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi),
+              TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+  if (r.width <= 0 || r.width > first.width) r.width = first.width;
+  if (r.height <= 0 || r.height > first.height) r.height = first.height;
+
+  // The top-left corner must lie on some screen, with room to grab the window.
+  constexpr int kGrip = 40;
+  const bool reachable = std::any_of(screens.begin(), screens.end(), [&](const PixelRect& s) {
+    return r.x >= s.x && r.y >= s.y && r.x + kGrip <= s.x + s.width && r.y + kGrip <= s.y + s.height;
+  });
+  if (!reachable) {
+    r.x = first.x;
+    r.y = first.y;
+  }
+  return r;
+}
+
+}  // namespace qm

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+namespace qm {
+
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// Twips are 1/1440 inch at the screen's logical DPI.
+int TwipsToPixels(long twips, double dpi);
+long PixelsToTwips(int pixels, double dpi);
+
+// Where the main window goes for a stored placement in twips. A size that is
+// not positive or larger than the screen is cut to the screen; a window that
+// would not show its top-left corner on any screen comes to the first
+// screen's top-left corner, so it is always reachable.
+PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips,
+                          double dpi, const std::vector<PixelRect>& screens);
+
+}  // namespace qm
