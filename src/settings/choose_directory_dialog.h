@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include "settings/choose_directory_result.h"
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QTreeView;
+
+namespace qm {
+
+class Prompts;
+
+// "Choose Directory": a path box, the folders of one volume and the list of
+// mounted volumes. It opens on the current folder; OK hands back the path box
+// as it stands, Cancel an empty path.
+class ChooseDirectoryDialog : public QDialog {
+  Q_OBJECT
+ public:
+  ChooseDirectoryDialog(ChooseDirectoryResult& result, Prompts& prompts, QWidget* parent = nullptr);
+
+  // Moves the folder list to the volume at `index` of the drive list; a
+  // volume that cannot be read beeps, says why and leaves the list as it was.
+  void SelectDrive(int index);
+
+ private:
+  void ShowFolder(const QString& path);
+
+  ChooseDirectoryResult& result_;
+  Prompts& prompts_;
+  QLineEdit* path_ = nullptr;
+  QTreeView* folders_ = nullptr;
+  QComboBox* drives_ = nullptr;
+  QFileSystemModel* model_ = nullptr;
+  int shownDrive_ = -1;
+};
+
+// Runs the dialog modally over a ChooseDirectoryResult; true on OK.
+bool RunChooseDirectoryDialog(QWidget* parent, DialogModel& model, Prompts& prompts);
+
+}  // namespace qm
