@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "settings/ini_settings_store.h"
+#include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
 #include "shell/start_screens.h"
 #include "shell/start_screens_dialogs.h"
@@ -75,6 +76,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.SetParent(mainWindow_.get());
   prompts_.RegisterDialog(kMainMenuDialog, RunMainMenuScreen);
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
+  RegisterSettingsDialogs(prompts_);
 }
 
 Application::~Application() = default;

@@ -207,7 +207,8 @@ bool DocumentWindow::ConfirmClose() {
   Prompts& prompts = main_.services().prompts;
   const std::string text =
       "The text in [" + Caption() + "] has changed.\r\nDo you want to save the changes?";
-  switch (prompts.Message(text, Utf8(main_.windowTitle()), MessageButtons::YesNoCancel,
+  // The main window's caption; Qt shows a maximised document's caption beside it.
+  switch (prompts.Message(text, kAppTitle, MessageButtons::YesNoCancel,
                           MessageIcon::Exclamation)) {
     case MessageAnswer::Yes: {
       main_.ActivateDocument(this);

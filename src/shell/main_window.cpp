@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "files/document_io.h"
+#include "settings/options_dialog_entry.h"
 #include "shell/about_box.h"
 #include "shell/date_format.h"
 #include "shell/document_window.h"
@@ -303,7 +304,9 @@ void MainWindow::SaveActiveAs() {
 
 // Options and help -------------------------------------------------------------
 
-void MainWindow::ShowOptions() {}
+void MainWindow::ShowOptions() {
+  RunOptionsDialog(this, state_, services_, MakePreferencesContext(), [this](int topic) { ShowHelp(topic); });
+}
 
 void MainWindow::RefreshTagColors() {}
 

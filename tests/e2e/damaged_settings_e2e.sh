@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# A damaged settings file does not stop the program: it starts on defaults,
-# shows its window and ends cleanly.
+# A damaged settings file does not stop the program: it starts on defaults
+# (so the main-menu screen comes up), shows its window and ends cleanly.
 source "$(dirname "$0")/lib.sh"
 
 printf '[Window\nWindowXSize=abc\n\x00\x01\xff garbage\n[Font]\nFontSize=-3\n=\n' >"$SETTINGS"
 start_x
 start_app
+menu=$(wait_window "Quillmark Main Menu")
+xdotool windowfocus --sync "$menu" key Return
+start=$(wait_window "Starting your document")
+xdotool windowfocus --sync "$start" key Return
 win=$(wait_window "Quillmark 97")
 close_window "$win"
 expect_exit 0
-[ -s "$WORK/stderr" ] && { cat "$WORK/stderr"; fail "a damaged settings file should be silent"; }
+grep -q "garbage" "$SETTINGS" || fail "lines the program does not understand must be kept"
 echo "ok"

@@ -45,7 +45,7 @@ start_app() {
 wait_window() {
   local name=$1 id=
   for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible --name "^${name}" 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.05
   done

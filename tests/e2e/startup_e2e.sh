@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Start with fresh settings, find the main window, type, copy what was typed
-# with the keyboard, close the window and expect a clean exit.
+# A first run with fresh settings: the main-menu screen and the Start screen
+# come up, Enter takes their default buttons, the page skeleton appears, typed
+# text goes in, and closing the window (answering No to the save question)
+# ends the program cleanly.
 source "$(dirname "$0")/lib.sh"
 
 start_x
 start_app
+menu=$(wait_window "Quillmark Main Menu")
+xdotool windowfocus --sync "$menu" key Return
+start=$(wait_window "Starting your document")
+xdotool windowfocus --sync "$start" key Return
 win=$(wait_window "Quillmark 97")
 xdotool windowfocus --sync "$win"
 sleep 0.3
@@ -12,8 +18,14 @@ xdotool type --delay 20 "hello world"
 xdotool key ctrl+a ctrl+c
 sleep 0.2
 got=$(clipboard)
-[ "$got" = "hello world" ] || fail "typed text read back as '$got'"
+case "$got" in
+  *"<BODY>"*"hello world"*"</BODY>"*) ;;
+  *) fail "typed text not in the page: '$got'" ;;
+esac
 [ -n "${QM_E2E_SHOT:-}" ] && screenshot "$QM_E2E_SHOT"
 close_window "$win"
+ask=$(wait_window "Quillmark 97$")
+sleep 0.2
+xdotool key alt+n
 expect_exit 0
 echo "ok"
