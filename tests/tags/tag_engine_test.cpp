@@ -90,6 +90,7 @@ TEST(WrapSelection, OneUndoOfTheControlRestoresTheText) {
   e.Wrap("<B>", "</B>");
   UndoWithSnapshot(e.surface, e.state.snapshot);
   EXPECT_EQ(e.surface.Text(), kDoc);
+  EXPECT_EQ(e.surface.SelStart(), 10);
   EXPECT_FALSE(e.surface.CanUndo());
 }
 
