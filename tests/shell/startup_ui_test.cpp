@@ -1,0 +1,132 @@
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+#include "shell/help_window.h"
+#include "shell/start_screens.h"
+#include "support/shell_fixture_ui.h"
+
+namespace qm {
+namespace {
+
+using StartupTest = ShellFixture;
+
+ScriptedPrompts::DialogScript MainMenu(bool wizard, bool dontShow) {
+  return [=](DialogModel& m) {
+    auto& menu = dynamic_cast<MainMenuModel&>(m);
+    menu.webWizard = wizard;
+    menu.dontShowAgain = dontShow;
+    return true;
+  };
+}
+
+ScriptedPrompts::DialogScript StartScreen(int mode) {
+  return [=](DialogModel& m) {
+    dynamic_cast<StartScreenModel&>(m).newPageMode = mode;
+    return true;
+  };
+}
+
+TEST_F(StartupTest, MainMenuScreenWritesOffWhenAskedNotToShowAgain) {
+  settings.Write("Miscellaneous", "DocumentStartBox", "off");
+  prompts.dialogs[kMainMenuDialog].push_back(MainMenu(false, true));
+  window->Start();
+  EXPECT_EQ(prompts.dialogsRun, std::vector<std::string>{kMainMenuDialog});
+  EXPECT_EQ(settings.Read("Miscellaneous", "MainMenuBox", "?"), "off");
+  EXPECT_EQ(ActiveCaption(), "Untitled:1");
+}
+
+TEST_F(StartupTest, AnEmptyMainMenuBoxStillShowsTheScreen) {
+  settings.Write("Miscellaneous", "MainMenuBox", "");
+  settings.Write("Miscellaneous", "DocumentStartBox", "off");
+  prompts.dialogs[kMainMenuDialog].push_back(MainMenu(false, false));
+  window->Start();
+  EXPECT_EQ(prompts.dialogsRun, std::vector<std::string>{kMainMenuDialog});
+  EXPECT_EQ(settings.Read("Miscellaneous", "MainMenuBox", "?"), "");
+}
+
+TEST_F(StartupTest, TheWebWizardSkipsTheStartScreen) {
+  settings.Write("Miscellaneous", "DocumentStartBox", "ON");
+  prompts.dialogs[kMainMenuDialog].push_back(MainMenu(true, false));
+  window->Start();
+  EXPECT_EQ(prompts.dialogsRun, std::vector<std::string>{kMainMenuDialog});
+  EXPECT_EQ(state.StartWebWizard, "yes");
+  EXPECT_NE(Active().editor().Text().find("Document Title should go here"), std::string::npos);
+  EXPECT_EQ(settings.Read("Miscellaneous", "DocumentStartBox", "?"), "ON") << "the stored value stays";
+}
+
+TEST_F(StartupTest, OpeningAnExistingDocumentLeavesAnEmptyUntitled1) {
+  settings.Write("Miscellaneous", "MainMenuBox", "off");
+  prompts.dialogs[kStartDialog].push_back(StartScreen(0));
+  window->Start();
+  EXPECT_EQ(ActiveCaption(), "Untitled:1");
+  EXPECT_EQ(Active().editor().Text(), "");
+  EXPECT_FALSE(state.DocumentStates[1].Dirty);
+}
+
+TEST_F(StartupTest, ANewDocumentFromTheStartScreenGetsThePage) {
+  settings.Write("Miscellaneous", "MainMenuBox", "off");
+  prompts.dialogs[kStartDialog].push_back(StartScreen(1));
+  window->Start();
+  const std::string text = Active().editor().Text();
+  EXPECT_NE(text.find("<TITLE></TITLE>"), std::string::npos) << "no title stored yet";
+  EXPECT_EQ(state.newPage.NewPageMode, 0);
+  EXPECT_EQ(Active().editor().SelStart(), Active().editor().Length() - 22);
+}
+
+TEST_F(StartupTest, AStoredWidthOfZeroIsTheScreensWidth) {
+  settings.Write("Window", "WindowXSize", "0");
+  settings.Write("Window", "WindowYSize", "abc");
+  StartPlain();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window->width(), screen.width());
+  EXPECT_EQ(window->height(), screen.height());
+}
+
+TEST_F(StartupTest, AWorkingFolderThatDoesNotExistMeansTheHomeFolder) {
+  settings.Write("Directory", "WorkingDirectory", "/no/such/folder/here");
+  StartPlain();
+  EXPECT_EQ(QDir::currentPath(), QDir::homePath());
+  EXPECT_EQ(state.SaveDirectory, QDir::homePath().toStdString() + "/");
+}
+
+TEST_F(StartupTest, TheFirstDocumentGetsThePreferredFont) {
+  settings.Write("Font", "FontName", "DejaVu Sans Mono");
+  settings.Write("Font", "FontSize", "14");
+  StartPlain();
+  EXPECT_EQ(Active().editor().FontName(), "DejaVu Sans Mono");
+  EXPECT_EQ(Active().editor().FontSize(), 14);
+}
+
+TEST_F(StartupTest, HelpOpensAtTheTopicsOfTheMenus) {
+  StartPlain();
+  struct Case {
+    const char* item;
+    const char* page;
+  };
+  const Case cases[] = {{"mnuContents", "contents.html"},
+                        {"mnuTutorial", "tutorial.html"},
+                        {"mnuHowTo", "howto.html"},
+                        {"mnuTagReference", "tags.html"}};
+  for (const Case& c : cases) {
+    Active().item(c.item)->trigger();
+    auto* help = window->findChild<HelpWindow*>("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage().toStdString(), c.page) << c.item;
+    EXPECT_TRUE(help->isVisible());
+  }
+}
+
+TEST_F(StartupTest, TheToolboxItemCarriesTheCheckMark) {
+  StartPlain();
+  QAction* toolbox = Active().item("mnuToolbox");
+  EXPECT_FALSE(toolbox->isChecked());
+  toolbox->trigger();
+  EXPECT_EQ(state.ToolboxShown, 1);
+  EXPECT_TRUE(toolbox->isChecked());
+  toolbox->trigger();
+  EXPECT_EQ(state.ToolboxShown, 0);
+}
+
+}  // namespace
+}  // namespace qm
