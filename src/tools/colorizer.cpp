@@ -1,7 +1,7 @@
 #include "tools/colorizer.h"
 
+#include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "settings/preferences.h"
 #include "shell/edit_surface.h"
@@ -17,12 +17,18 @@ namespace {
 constexpr std::array<std::string_view, 8> kTableTagPrefixes = {
     "TABLE", "TR", "TD", "TH", "/TABLE", "/TR", "/TD", "/TH"};
 
+// Upper case for ASCII letters only: the names are ASCII, and a byte above
+// 127 must not turn into a letter under some locale.
+char AsciiUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+
 bool StartsTableTag(std::string_view rest) {
+  // Every table name begins with T or /T; most tags are ruled out here.
+  const bool slash = !rest.empty() && rest[0] == '/';
+  if (rest.size() < (slash ? 3u : 2u) || AsciiUpper(rest[slash ? 1 : 0]) != 'T') return false;
   for (std::string_view prefix : kTableTagPrefixes) {
     if (rest.size() < prefix.size()) continue;
     bool same = true;
-    for (size_t k = 0; k < prefix.size() && same; ++k)
-      same = std::toupper(static_cast<unsigned char>(rest[k])) == prefix[k];
+    for (size_t k = 0; k < prefix.size() && same; ++k) same = AsciiUpper(rest[k]) == prefix[k];
     if (same) return true;
   }
   return false;
@@ -43,6 +49,11 @@ TagColoring ColorizeTagRuns(std::string_view text, const ColorSwitches& switches
   const bool tables = OnOrEmpty(switches.tableColorTags);
   const bool quotes = OnOrEmpty(switches.quoteColorTags);
   const size_t n = text.size();
+  // Each run begins at a "<", at an opening quote or right after a closing
+  // quote, so these bytes bound the number of runs: one allocation instead
+  // of a series of regrowths.
+  out.runs.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '<') +
+                                       (quotes ? std::count(text.begin(), text.end(), '"') : 0)));
   ColorRunList runs(out.runs);
   auto add = [&runs](size_t from, size_t to, Rgb color) {
     runs.Add(static_cast<long>(from), static_cast<long>(to), color);

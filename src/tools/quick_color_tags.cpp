@@ -1,5 +1,7 @@
 #include "tools/quick_color_tags.h"
 
+#include <algorithm>
+
 #include "shell/edit_surface.h"
 #include "tools/color_run_list.h"
 #include "tools/hidden_editor.h"
@@ -8,6 +10,10 @@ namespace qm {
 
 std::vector<ColorRun> QuickColorTagRuns(std::string_view text) {
   std::vector<ColorRun> out;
+  // Each run begins at a "<", at an opening quote or right after a closing
+  // quote: one allocation instead of a series of regrowths.
+  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '<') +
+                                  std::count(text.begin(), text.end(), '"')));
   ColorRunList runs(out);
   const long n = static_cast<long>(text.size());
   long i = 0;

@@ -1,0 +1,194 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "shell/prompts.h"
+#include "shell/scintilla_edit_surface.h"
+#include "tools/colorizer.h"
+#include "tools/quick_color_tags.h"
+
+namespace {
+
+// A page of just under 32,000 bytes that is all tags and quoted values, the
+// worst case the colorizer meets.
+std::string DensePage() {
+  const std::string row =
+      "<TR><TD ALIGN=\"center\"><A HREF=\"page.htm\"><IMG SRC=\"a.gif\" ALT=\"x\"></A></TD></TR>\r\n";
+  std::string page;
+  while (page.size() + row.size() <= 32000) page += row;
+  return page;
+}
+
+const qm::ColorSwitches kSwitches{"on", "on", "on"};
+
+// The widgets need one application object for the whole run, on the
+// offscreen platform unless the caller chose another.
+QApplication& App() {
+  static int argc = 1;
+  static char name[] = "quillmark_bench";
+  static char* argv[] = {name, nullptr};
+  static const bool platformSet = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return true;
+  }();
+  (void)platformSet;
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Prompts that answer nothing: the benchmark page has no broken values.
+class SilentPrompts : public qm::Prompts {
+ public:
+  qm::MessageAnswer Message(std::string_view, std::string_view, qm::MessageButtons,
+                            qm::MessageIcon) override {
+    return qm::MessageAnswer::Ok;
+  }
+  std::optional<std::string> OpenFile(const qm::FileDialogRequest&) override { return {}; }
+  std::optional<std::string> SaveFile(const qm::FileDialogRequest&) override { return {}; }
+  std::optional<qm::Rgb> ChooseColor(qm::Rgb) override { return {}; }
+  std::optional<qm::FontChoice> ChooseFont(const qm::FontChoice&) override { return {}; }
+  std::optional<std::string> ChooseFolder(std::string_view) override { return {}; }
+  void Beep() override {}
+  void SetBusy(bool) override {}
+  bool RunModal(std::string_view, qm::DialogModel&) override { return false; }
+  bool CanRunModal(std::string_view) const { return false; }
+};
+
+void BM_ColorizeTagRuns(benchmark::State& state) {
+  const std::string page = DensePage();
+  size_t runs = 0;
+  for (auto _ : state) {
+    auto coloring = qm::ColorizeTagRuns(page, kSwitches);
+    runs = coloring.runs.size();
+    benchmark::DoNotOptimize(coloring);
+  }
+  state.counters["bytes"] = static_cast<double>(page.size());
+  state.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_ColorizeTagRuns)->Unit(benchmark::kMicrosecond);
+
+void BM_QuickColorTagRuns(benchmark::State& state) {
+  const std::string page = DensePage();
+  for (auto _ : state) benchmark::DoNotOptimize(qm::QuickColorTagRuns(page));
+}
+BENCHMARK(BM_QuickColorTagRuns)->Unit(benchmark::kMicrosecond);
+
+// The whole F2 command on the real control, shown, as the user has it.
+void BM_ColorizeTagsOnScintilla(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.resize(800, 600);
+  editor.show();
+  editor.SetText(DensePage());
+  editor.SetSelStart(1000);
+  QApplication::processEvents();
+  SilentPrompts prompts;
+  for (auto _ : state) {
+    qm::ColorizeTags(editor, prompts, kSwitches, nullptr);
+    // Let the control repaint once, as it would after the command returns.
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_ColorizeTagsOnScintilla)->Unit(benchmark::kMillisecond);
+
+// Only the repaint that follows the command, to separate it from the command.
+void BM_RepaintOnly(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.resize(800, 600);
+  editor.show();
+  editor.SetText(DensePage());
+  QApplication::processEvents();
+  for (auto _ : state) {
+    editor.update();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMillisecond);
+
+// The command without waiting for the repaint.
+void BM_ColorizeTagsNoRepaint(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.resize(800, 600);
+  editor.show();
+  editor.SetText(DensePage());
+  QApplication::processEvents();
+  SilentPrompts prompts;
+  for (auto _ : state) qm::ColorizeTags(editor, prompts, kSwitches, nullptr);
+  QApplication::processEvents();
+}
+BENCHMARK(BM_ColorizeTagsNoRepaint)->Unit(benchmark::kMillisecond);
+
+// What a batch colouring call on the control would cost: every run styled
+// straight from the run list, with no selection moves. The style numbers come
+// from colouring one byte of each colour through the selection first.
+void BM_BatchStylingOnScintilla(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.resize(800, 600);
+  editor.show();
+  editor.SetText(DensePage());
+  QApplication::processEvents();
+  const auto coloring = qm::ColorizeTagRuns(editor.Text(), kSwitches);
+  std::map<std::uint32_t, int> styles;
+  for (const qm::ColorRun& run : coloring.runs) {
+    const std::uint32_t key = run.color.r << 16 | run.color.g << 8 | run.color.b;
+    if (styles.count(key)) continue;
+    editor.SetSelStart(run.start);
+    editor.SetSelLength(1);
+    editor.SetSelColor(run.color);
+    styles[key] = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, run.start));
+  }
+  const long caret = 1000;
+  for (auto _ : state) {
+    editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(editor.Length()), 0L);
+    for (const qm::ColorRun& run : coloring.runs) {
+      const std::uint32_t key = run.color.r << 16 | run.color.g << 8 | run.color.b;
+      editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(run.start), 0L);
+      editor.SendScintilla(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(run.length),
+                           static_cast<long>(styles[key]));
+    }
+    editor.SetSelStart(caret);
+  }
+}
+BENCHMARK(BM_BatchStylingOnScintilla)->Unit(benchmark::kMillisecond);
+
+// Hiding and showing the control alone.
+void BM_HideShowOnScintilla(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.resize(800, 600);
+  editor.show();
+  editor.SetText(DensePage());
+  QApplication::processEvents();
+  for (auto _ : state) {
+    editor.SetVisible(false);
+    editor.SetVisible(true);
+  }
+}
+BENCHMARK(BM_HideShowOnScintilla)->Unit(benchmark::kMillisecond);
+
+// Applying the runs alone, without the walk, to see where the time goes.
+void BM_ApplyRunsOnScintilla(benchmark::State& state) {
+  App();
+  qm::ScintillaEditSurface editor;
+  editor.SetText(DensePage());
+  const auto coloring = qm::ColorizeTagRuns(editor.Text(), kSwitches);
+  for (auto _ : state) {
+    for (const qm::ColorRun& run : coloring.runs) {
+      editor.SetSelStart(run.start);
+      editor.SetSelLength(run.length);
+      editor.SetSelColor(run.color);
+    }
+  }
+}
+BENCHMARK(BM_ApplyRunsOnScintilla)->Unit(benchmark::kMillisecond);
+
+}  // namespace
