@@ -7,7 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "files/document_files.h"
 #include "files/document_io.h"
+#include "tags/catalogue_menus.h"
+#include "tags/tag_catalogue.h"
 #include "shell/main_window.h"
 #include "shell/prompts.h"
 #include "shell/qt_text.h"
@@ -27,13 +30,17 @@ DocumentWindow::DocumentWindow(MainWindow& main, int slot, QWidget* parent)
 
   BuildFileMenu();
   BuildEditMenu();
-  AddMenu("&Insert HTML", "mnuInsertHTML");
-  AddMenu("Fo&rmat", "mnuFormat");
+  QMenu* insertHtml = AddMenu("&Insert HTML", "mnuInsertHTML");
+  QMenu* format = AddMenu("Fo&rmat", "mnuFormat");
   BuildOptionsMenu();
-  AddMenu("&HTML Extensions", "mnuExtensions");
+  QMenu* extensions = AddMenu("&HTML Extensions", "mnuExtensions");
   BuildFunctionsMenu();
   BuildWindowMenu();
   BuildHelpMenu();
+  FillCatalogueMenus(insertHtml, format, extensions, this, [this](const CatalogueItem& item) {
+    RunCatalogueCommand(item, *editor_, main_.state(), main_.services().clock);
+  });
+  main_.files().ConnectRecentFileItems(this);
   WireEditor();
 }
 
@@ -69,8 +76,9 @@ QAction* DocumentWindow::AddItem(QMenu* menu, const QString& caption, const QStr
 void DocumentWindow::BuildFileMenu() {
   QMenu* m = AddMenu("&File", "mnuFile");
   connect(AddItem(m, "&New", "mnuNew"), &QAction::triggered, this, [this] { main_.NewPageFromDocumentMenu(); });
-  AddItem(m, "&Open...", "mnuOpen")->setEnabled(false);
-  AddItem(m, "&Insert File...", "mnuInsertFile")->setEnabled(false);
+  connect(AddItem(m, "&Open...", "mnuOpen"), &QAction::triggered, this, [this] { main_.files().OpenDocumentDialog(); });
+  connect(AddItem(m, "&Insert File...", "mnuInsertFile"), &QAction::triggered, this,
+          [this] { main_.files().InsertFile(); });
   connect(AddItem(m, "&Save", "mnuSave", QKeySequence("Ctrl+S")), &QAction::triggered, this,
           [this] { main_.SaveActive(/*ignoreCase=*/false); });
   connect(AddItem(m, "Save &As...", "mnuSaveAs"), &QAction::triggered, this, [this] { main_.SaveActiveAs(); });
@@ -79,14 +87,10 @@ void DocumentWindow::BuildFileMenu() {
   QMenu* io = m->addMenu("I&mport/Export");
   io->setObjectName("mnuImportExport");
   io->menuAction()->setObjectName("mnuImportExport");
-  auto* openUnix = new QAction("&Open UNIX file...", this);
-  openUnix->setObjectName("mnuOpenUnix");
-  openUnix->setEnabled(false);
-  io->addAction(openUnix);
-  auto* saveUnix = new QAction("&Save As UNIX format...", this);
-  saveUnix->setObjectName("mnuSaveUnix");
-  saveUnix->setEnabled(false);
-  io->addAction(saveUnix);
+  connect(AddItem(io, "&Open UNIX file...", "mnuOpenUNIX"), &QAction::triggered, this,
+          [this] { main_.files().ImportUnixFile(); });
+  connect(AddItem(io, "&Save As UNIX format...", "mnuUNIXsave"), &QAction::triggered, this,
+          [this] { main_.files().ExportUnixFile(); });
   AddItem(m, "&Print", "mnuPrint")->setEnabled(false);
   main_.AddRecentFileItems(m, this);
   m->addSeparator();

@@ -45,6 +45,9 @@ class EditSurface {
   // Colours the selected bytes; ColorAt reads a byte's colour back.
   virtual void SetSelColor(Rgb color) = 0;
   virtual Rgb ColorAt(long pos) const = 0;
+  // Colours a range without moving the caret or the selection: colouring
+  // passes over a whole document use it run after run.
+  virtual void ColorRange(long start, long length, Rgb color) = 0;
 
   // Character format for text placed from now on. New text always takes the
   // control's base format, so these set that base format.

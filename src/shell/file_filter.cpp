@@ -25,7 +25,12 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
     FileFilterEntry e;
     e.label = parts[i];
     const std::string pattern = i + 1 < parts.size() ? parts[i + 1] : "*";
-    for (std::string p : Split(pattern, ';')) {
+    // Patterns are separated by ";"; a "," between them (as in "*.htm, *.html")
+    // separates them too, so that every pattern matches its files.
+    std::string separated = pattern;
+    for (char& c : separated)
+      if (c == ',') c = ';';
+    for (std::string p : Split(separated, ';')) {
       while (!p.empty() && p.front() == ' ') p.erase(0, 1);
       while (!p.empty() && p.back() == ' ') p.pop_back();
       if (p.empty()) continue;

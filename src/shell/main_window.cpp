@@ -10,7 +10,12 @@
 #include <QShortcut>
 #include <QStatusBar>
 
+#include "files/document_files.h"
 #include "files/document_io.h"
+#include "tags/menu_level_actions.h"
+#include "tags/tag_engine.h"
+#include "tags/tag_reference.h"
+#include "tools/colorizer.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/about_box.h"
 #include "shell/date_format.h"
@@ -23,7 +28,12 @@
 namespace qm {
 
 MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
-    : QMainWindow(parent), state_(state), services_(services), mdi_(new QMdiArea(this)) {
+    : QMainWindow(parent),
+      state_(state),
+      services_(services),
+      mdi_(new QMdiArea(this)),
+      files_(std::make_unique<DocumentFiles>(*this)),
+      tagReference_(TagReferenceHtml) {
   setObjectName("MDIForm1");
   setWindowTitle(Ui(kAppTitle));
   mdi_->setObjectName("MDIClient");
@@ -55,9 +65,11 @@ void MainWindow::BuildShortMenus() {
   };
   QMenu* file = addMenu("&File", "mnuMainFile");
   connect(addItem(file, "&New", "mnuMainNew"), &QAction::triggered, this, &MainWindow::NewPageFromMainMenu);
-  addItem(file, "&Open...", "mnuMainOpen")->setEnabled(false);
+  connect(addItem(file, "&Open...", "mnuMainOpen"), &QAction::triggered, this,
+          [this] { files_->OpenDocumentDialog(); });
   connect(addItem(file, "E&xit", "mnuMainExit"), &QAction::triggered, this, &QWidget::close);
   AddRecentFileItems(file, this);
+  files_->ConnectRecentFileItems(this);
   QMenu* options = addMenu("&Options", "mnuMainOptions");
   connect(addItem(options, "&Preferences...", "mnuMainPrefs"), &QAction::triggered, this,
           &MainWindow::ShowOptions);
@@ -135,6 +147,7 @@ DocumentWindow* MainWindow::NewDocument() {
   state_.NewDocumentSlot = slot;
   DocumentWindow* doc = CreateDocumentWindow(slot, "Untitled:" + std::to_string(slot));
   ApplyNewDocumentFont(doc->editor());
+  ApplyMenuLevel(doc, state_.preferences);
   return doc;
 }
 
@@ -296,11 +309,7 @@ void MainWindow::SaveActive(bool ignoreCase) {
   if (!name.empty()) SaveActiveTo(name);
 }
 
-void MainWindow::SaveActiveAs() {
-  if (!ActiveDocument()) return;
-  const std::string name = SaveDocumentAs(services_.prompts, state_.SaveDirectory);
-  if (!name.empty()) SaveActiveTo(name);
-}
+void MainWindow::SaveActiveAs() { files_->SaveActiveAs(); }
 
 // Options and help -------------------------------------------------------------
 
@@ -308,7 +317,14 @@ void MainWindow::ShowOptions() {
   RunOptionsDialog(this, state_, services_, MakePreferencesContext(), [this](int topic) { ShowHelp(topic); });
 }
 
-void MainWindow::RefreshTagColors() {}
+void MainWindow::RefreshTagColors() {
+  if (EditSurface* ed = ActiveEditor()) ColorizeDocument(*ed);
+}
+
+void MainWindow::ColorizeDocument(EditSurface& editor) {
+  ColorizeTags(editor, services_.prompts, ColorSwitches::From(state_.preferences),
+               [this](std::string_view text) { ShowMessage(std::string(text)); });
+}
 
 void MainWindow::ShowHelp(int topic) {
   if (!help_) {
@@ -337,7 +353,7 @@ void MainWindow::OnMouseOverEditor() {
 }
 
 void MainWindow::InsertDateAndTime() {
-  if (EditSurface* ed = ActiveEditor()) ed->SetSelText(DateAndTimeText(services_.clock.Now()));
+  if (EditSurface* ed = ActiveEditor()) qm::InsertDateAndTime(*ed, services_.clock);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

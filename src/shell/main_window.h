@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class QMenu;
 
 namespace qm {
 
+class DocumentFiles;
 class DocumentWindow;
 class EditSurface;
 class HelpWindow;
@@ -34,6 +36,7 @@ class MainWindow : public QMainWindow {
 
   AppState& state() { return state_; }
   Services& services() { return services_; }
+  DocumentFiles& files() { return *files_; }
 
   // The start-up sequence: preferences, placement, start screens, the first
   // document window, the command line's document.
@@ -44,6 +47,12 @@ class MainWindow : public QMainWindow {
   DocumentWindow* ActiveDocument() const;
   EditSurface* ActiveEditor() const;
   DocumentWindow* DocumentInSlot(int slot) const;
+  // Makes the window of a slot just taken, shown maximised and active.
+  DocumentWindow* CreateDocumentWindow(int slot, const std::string& caption);
+  // The preferred font on a new document's edit control.
+  void ApplyNewDocumentFont(EditSurface& editor);
+  // `folder` when it exists, otherwise the user's home folder.
+  static std::string ExistingFolder(const std::string& folder);
   void ActivateDocument(DocumentWindow* window);
   void CloseDocumentWindow(DocumentWindow* window);
   // Asks every document window to close; false when one stayed open.
@@ -70,6 +79,8 @@ class MainWindow : public QMainWindow {
   // Options and help.
   void ShowOptions();
   void RefreshTagColors();
+  // Colours a document's tags by the preferences, with the status texts.
+  void ColorizeDocument(EditSurface& editor);
   void ShowHelp(int topic);
   void ShowAbout();
   // The four recent-file items (a separator and four hidden entries).
@@ -99,14 +110,11 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  DocumentWindow* CreateDocumentWindow(int slot, const std::string& caption);
   void OnSubWindowActivated(QMdiSubWindow* sub);
   void OnDocumentClosed(int slot);
   void ShowMenusFor(DocumentWindow* doc);
   void BuildShortMenus();
   void BuildStatusBar();
-  void PlacePage(EditSurface& editor, const std::string& text, long caretBack);
-  void ApplyNewDocumentFont(EditSurface& editor);
   void NewPage(bool longForm, bool quickColors);
   // Makes the current folder the working folder, or the home folder when the
   // stored one does not exist.
@@ -115,6 +123,7 @@ class MainWindow : public QMainWindow {
   AppState& state_;
   Services& services_;
   QMdiArea* mdi_;
+  std::unique_ptr<DocumentFiles> files_;
   std::vector<QPointer<DocumentWindow>> windows_;  // DocumentWindows, slot n at n - 1
   QList<QMenu*> shortMenus_;
   QLabel* message_ = nullptr;   // Panel3D2

@@ -53,6 +53,12 @@ void MemoryEditSurface::SetSelColor(Rgb color) {
   std::fill(colors_.begin() + start_, colors_.begin() + start_ + length_, color);
 }
 
+void MemoryEditSurface::ColorRange(long start, long length, Rgb color) {
+  const long from = std::clamp(start, 0L, Length());
+  const long to = std::clamp(start + length, from, Length());
+  std::fill(colors_.begin() + from, colors_.begin() + to, color);
+}
+
 Rgb MemoryEditSurface::ColorAt(long pos) const {
   if (pos < 0 || pos >= Length()) return kBlack;
   return colors_[static_cast<size_t>(pos)];

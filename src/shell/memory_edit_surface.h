@@ -28,6 +28,7 @@ class MemoryEditSurface : public EditSurface {
 
   void SetSelColor(Rgb color) override;
   Rgb ColorAt(long pos) const override;
+  void ColorRange(long start, long length, Rgb color) override;
 
   void SetSelBold(bool bold) override { bold_ = bold; }
   void SetSelFontName(const std::string& name) override { fontName_ = name; }

@@ -124,13 +124,15 @@ int ScintillaEditSurface::StyleFor(Rgb color) {
   return style;
 }
 
-void ScintillaEditSurface::SetSelColor(Rgb color) {
-  const long start = SelStart();
-  const long length = SelLength();
-  if (length <= 0) return;
+void ScintillaEditSurface::SetSelColor(Rgb color) { ColorRange(SelStart(), SelLength(), color); }
+
+void ScintillaEditSurface::ColorRange(long start, long length, Rgb color) {
+  const long from = std::clamp(start, 0L, Length());
+  const long count = std::clamp(start + length, from, Length()) - from;
+  if (count <= 0) return;
   const int style = StyleFor(color);
-  Send(SCI_STARTSTYLING, static_cast<unsigned long>(start), 0);
-  Send(SCI_SETSTYLING, static_cast<unsigned long>(length), style);
+  Send(SCI_STARTSTYLING, static_cast<unsigned long>(from), 0);
+  Send(SCI_SETSTYLING, static_cast<unsigned long>(count), style);
 }
 
 Rgb ScintillaEditSurface::ColorAt(long pos) const {

@@ -31,6 +31,7 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
 
   void SetSelColor(Rgb color) override;
   Rgb ColorAt(long pos) const override;
+  void ColorRange(long start, long length, Rgb color) override;
 
   void SetSelBold(bool bold) override;
   void SetSelFontName(const std::string& name) override { SetFontName(name); }

@@ -5,7 +5,10 @@
 #include <QMdiArea>
 #include <QScreen>
 
+#include "files/document_files.h"
 #include "settings/settings_store.h"
+#include "tags/menu_level_actions.h"
+#include "tools/quick_color_tags.h"
 #include "shell/document_window.h"
 #include "shell/main_window.h"
 #include "shell/page_skeleton.h"
@@ -71,20 +74,16 @@ void MainWindow::WritePlacement() {
   store.Write("Window", "WindowYSize", PlacementText(PixelsToTwips(g.height(), dpi)));
 }
 
+std::string MainWindow::ExistingFolder(const std::string& folder) {
+  const QString f = Ui(folder);
+  return !f.isEmpty() && QFileInfo(f).isDir() ? folder : Utf8(QDir::homePath());
+}
+
 void MainWindow::EnterWorkingFolder() {
-  QString folder = Ui(state_.preferences.WorkingDirectory);
-  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-  QDir::setCurrent(folder);
+  QDir::setCurrent(Ui(ExistingFolder(state_.preferences.WorkingDirectory)));
   std::string path = Utf8(QDir::currentPath());
   if (path.empty() || path.back() != '/') path += '/';
   state_.SaveDirectory = path;
-}
-
-void MainWindow::PlacePage(EditSurface& editor, const std::string& text, long caretBack) {
-  editor.SetText(text);
-  editor.EmptyUndoBuffer();
-  editor.SetSelStart(editor.Length() + 5000);
-  editor.SetSelStart(editor.SelStart() - caretBack);
 }
 
 void MainWindow::MakeStartupPage(DocumentWindow& window, const std::string& title) {
@@ -92,11 +91,16 @@ void MainWindow::MakeStartupPage(DocumentWindow& window, const std::string& titl
   ApplyNewDocumentFont(editor);
   const std::string page = PageSkeleton(SkeletonForm::Short, title,
                                         state_.newPage.NewPageBodyAttributes, services_.clock.Now());
-  PlacePage(editor, page, kPageCaretBack);
+  editor.SetText(page);
+  editor.EmptyUndoBuffer();
+  if (EqualsIgnoringCase(state_.preferences.ColorTags, "on")) ColorizeDocument(editor);
   state_.DocumentStates[window.SlotIndex()].Dirty = false;
+  editor.SetSelStart(editor.Length() + 5000);
+  editor.SetSelStart(editor.SelStart() - kPageCaretBack);
+  ApplyStartupMenuLevel(&window, state_.preferences);
 }
 
-void MainWindow::NewPage(bool longForm, bool /*quickColors*/) {
+void MainWindow::NewPage(bool longForm, bool quickColors) {
   state_.newPage.NewPageMode = 1;
   state_.newPage.NewPageBodyAttributes.clear();
   DocumentWindow* doc = NewDocument();
@@ -112,6 +116,14 @@ void MainWindow::NewPage(bool longForm, bool /*quickColors*/) {
   editor.SetSelStart(editor.Length());
   editor.SetSelText(page.substr(split));
   editor.EmptyUndoBuffer();
+  // The document menu's New colours quickly, and only for exactly "on".
+  const std::string& colorTags = state_.preferences.ColorTags;
+  if (quickColors ? colorTags == "on" : EqualsIgnoringCase(colorTags, "on")) {
+    if (quickColors)
+      QuickColorTags(editor);
+    else
+      ColorizeDocument(editor);
+  }
   if (state_.DocumentStates.Valid(slot)) state_.DocumentStates[slot].Dirty = false;
   editor.SetSelStart(editor.Length() + 5000);
   editor.SetSelStart(editor.SelStart() - kPageCaretBack);
@@ -164,11 +176,16 @@ void MainWindow::Start() {
     } else {
       ApplyNewDocumentFont(first->editor());
       first->editor().SetFocus();
+      files_->OpenDocumentDialog();
     }
   }
+  // 8. The recent files in the File menus.
+  files_->RefreshRecentFileMenus();
   // 10-11. Preferences again, now with a document to take the font.
   LoadPreferences();
   state_.StartupComplete = true;
+  // 13. The document named on the command line, whole and unchanged.
+  if (!state_.commandLineDocument.empty()) files_->LoadDocumentFile(state_.commandLineDocument);
 }
 
 }  // namespace qm

@@ -9,7 +9,7 @@ namespace qm {
 
 // Collects colour runs in text order. Empty runs are dropped and a run that
 // continues the previous one in the same colour extends it, so the control
-// gets one selection change per visible run.
+// gets one styling call per visible run.
 class ColorRunList {
  public:
   explicit ColorRunList(std::vector<ColorRun>& runs) : runs_(runs) {}
@@ -31,13 +31,10 @@ class ColorRunList {
   std::vector<ColorRun>& runs_;
 };
 
-// Colours each run through the selection, one selection change per run.
+// Colours each run in place. The selection does not move: on the real
+// control every selection change would scroll and lay out text again.
 inline void ApplyColorRuns(EditSurface& editor, const std::vector<ColorRun>& runs) {
-  for (const ColorRun& run : runs) {
-    editor.SetSelStart(run.start);
-    editor.SetSelLength(run.length);
-    editor.SetSelColor(run.color);
-  }
+  for (const ColorRun& run : runs) editor.ColorRange(run.start, run.length, run.color);
 }
 
 }  // namespace qm

@@ -118,7 +118,7 @@ void ColorizeTags(EditSurface& editor, Prompts& prompts, const ColorSwitches& sw
   {
     BusyPointer busy(prompts);
     HiddenEditor hidden(editor);
-    selectAllBlack();
+    editor.ColorRange(0, editor.Length(), kBlack);
     ApplyColorRuns(editor, coloring.runs);
   }
   for (const std::string& message : coloring.messages) prompts.Message(message);

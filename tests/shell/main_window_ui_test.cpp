@@ -212,6 +212,9 @@ TEST_F(MainWindowTest, StatusPanelsFollowTheEditor) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(&ed, &release);
   EXPECT_EQ(Panel(*window, "SSPanel1"), "Pos: 152");
+  window->ShowMessage("something else");
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(ed.viewport(), &move);
   EXPECT_EQ(Panel(*window, "Panel3D2"), "Press F1 for Help");
 }
 

@@ -58,7 +58,9 @@ TEST_F(StartupTest, TheWebWizardSkipsTheStartScreen) {
 TEST_F(StartupTest, OpeningAnExistingDocumentLeavesAnEmptyUntitled1) {
   settings.Write("Miscellaneous", "MainMenuBox", "off");
   prompts.dialogs[kStartDialog].push_back(StartScreen(0));
+  prompts.files.push_back(std::nullopt);  // the Open dialog, cancelled
   window->Start();
+  EXPECT_EQ(prompts.fileRequests.at(0).title, "Open");
   EXPECT_EQ(ActiveCaption(), "Untitled:1");
   EXPECT_EQ(Active().editor().Text(), "");
   EXPECT_FALSE(state.DocumentStates[1].Dirty);

@@ -1,0 +1,200 @@
+#include "files/document_files.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "files/atomic_write.h"
+#include "files/document_file.h"
+#include "files/document_io.h"
+#include "files/unix_line_ends.h"
+#include "settings/settings_store.h"
+#include "shell/document_window.h"
+#include "shell/main_window.h"
+#include "shell/prompts.h"
+#include "shell/qt_text.h"
+#include "shell/scintilla_edit_surface.h"
+#include "tags/menu_level_actions.h"
+#include "tools/colorizer.h"
+
+namespace qm {
+namespace {
+
+constexpr const char* kOpenFilter =
+    "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html|"
+    "Quillmark Template (*.qmt)|*.qmt";
+
+}  // namespace
+
+void DocumentFiles::OpenDocumentDialog() {
+  AppState& state = main_.state();
+  FileDialogRequest request;
+  request.title = "Open";
+  request.filter = kOpenFilter;
+  request.filterIndex = 3;
+  request.startFolder = main_.ExistingFolder(state.preferences.WorkingDirectory);
+  const auto chosen = main_.services().prompts.OpenFile(request);
+  if (!chosen || chosen->empty()) {
+    if (DocumentWindow* doc = main_.ActiveDocument()) {
+      doc->editor().SetFocus();
+      ApplyMenuLevel(doc, state.preferences);
+    }
+    return;
+  }
+  LoadDocumentFile(*chosen);
+  AddRecentFile(*chosen);
+  state.preferences.WorkingDirectory = FolderOf(*chosen);
+}
+
+DocumentWindow* DocumentFiles::LoadDocumentFile(const std::string& path) {
+  AppState& state = main_.state();
+  Prompts& prompts = main_.services().prompts;
+  const FileRead read = ReadDocumentFile(path);
+  if (read.status != FileReadStatus::Ok) {
+    prompts.Message(LoadFailureMessage(read.status, path));
+    return nullptr;
+  }
+  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  BusyPointer busy(prompts);
+  const int slot = state.DocumentStates.FindFreeDocumentSlot();
+  DocumentWindow* doc = main_.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
+  EditSurface& editor = doc->editor();
+  main_.ApplyNewDocumentFont(editor);
+  editor.SetText(read.bytes);
+  editor.EmptyUndoBuffer();
+  const std::string& colorTags = state.preferences.ColorTags;
+  if (colorTags == "on" || colorTags.empty()) main_.ColorizeDocument(editor);
+  state.DocumentStates[slot].Dirty = false;
+  editor.SetSelStart(0);
+  return doc;
+}
+
+void DocumentFiles::InsertFile() {
+  DocumentWindow* doc = main_.ActiveDocument();
+  if (!doc) return;
+  EditSurface& editor = doc->editor();
+  Prompts& prompts = main_.services().prompts;
+  FileDialogRequest request;
+  request.title = "Insert File...";
+  request.filter = kDocumentFilter;
+  request.filterIndex = 3;
+  request.fileName = lastInsertedFile_;
+  const auto chosen = prompts.OpenFile(request);
+  if (!chosen || chosen->empty()) {
+    editor.SetFocus();
+    return;
+  }
+  lastInsertedFile_ = *chosen;
+  const FileRead read = ReadWholeFile(*chosen);
+  if (read.status == FileReadStatus::Ok) {
+    editor.SetSelText(read.bytes);
+  } else if (read.status == FileReadStatus::ReadError) {
+    prompts.Message("Error encountered while trying to open file.  File could be too large or not a text file.",
+                    "Open Error", MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+  editor.SetFocus();
+}
+
+void DocumentFiles::SaveActiveAs() {
+  if (!main_.ActiveDocument()) return;
+  const std::string name = SaveDocumentAs(main_.services().prompts, main_.state().SaveDirectory);
+  // Only a file that was written joins the recent list.
+  if (!name.empty() && main_.SaveActiveTo(name)) AddRecentFile(name);
+}
+
+void DocumentFiles::AddRecentFile(const std::string& path) {
+  qm::AddRecentFile(main_.services().settings, mainRecent_, path, [this] { RefreshRecentFileMenus(); });
+}
+
+void DocumentFiles::ShowRecentIn(QObject* owner) {
+  bool anyShown = false;
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    if (!mainRecent_.Visible(i)) continue;
+    anyShown = true;
+    if (auto* a = owner->findChild<QAction*>(QString("mnuRecentFile(%1)").arg(i))) {
+      // The caption is the path; "&" would mark an access key, so it is doubled.
+      const QString path = Ui(mainRecent_.Caption(i));
+      a->setData(path);
+      a->setText(QString(path).replace('&', "&&"));
+      a->setVisible(true);
+    }
+  }
+  if (anyShown)
+    if (auto* sep = owner->findChild<QAction*>("mnuRecentFile(0)")) sep->setVisible(true);
+}
+
+void DocumentFiles::RefreshRecentFileMenus() {
+  mainRecent_.Refresh(main_.services().settings);
+  ShowRecentIn(&main_);
+  AppState& state = main_.state();
+  for (int slot = 1; slot <= state.DocumentStates.UpperBound(); ++slot)
+    if (!state.DocumentStates[slot].Deleted)
+      if (DocumentWindow* doc = main_.DocumentInSlot(slot)) ShowRecentIn(doc);
+}
+
+void DocumentFiles::ConnectRecentFileItems(QObject* owner) {
+  for (int i = 1; i <= kRecentFileCount; ++i) {
+    auto* a = owner->findChild<QAction*>(QString("mnuRecentFile(%1)").arg(i));
+    if (!a) continue;
+    QObject::connect(a, &QAction::triggered, a, [this, a] {
+      // The entry's caption is the path, unchanged.
+      LoadDocumentFile(Utf8(a->data().toString()));
+      RefreshRecentFileMenus();
+    });
+  }
+}
+
+void DocumentFiles::ImportUnixFile() {
+  AppState& state = main_.state();
+  const auto chosen = main_.services().prompts.OpenFile(
+      UnixImportDialog(main_.ExistingFolder(state.preferences.WorkingDirectory)));
+  if (!chosen || chosen->empty()) {
+    if (DocumentWindow* doc = main_.ActiveDocument()) {
+      doc->editor().SetFocus();
+      ApplyMenuLevel(doc, state.preferences);
+    }
+    return;
+  }
+  LoadUnixFile(*chosen);
+  AddRecentFile(*chosen);
+}
+
+DocumentWindow* DocumentFiles::LoadUnixFile(const std::string& path) {
+  AppState& state = main_.state();
+  Prompts& prompts = main_.services().prompts;
+  const FileRead read = ReadWholeFile(path);
+  if (read.status != FileReadStatus::Ok) {
+    prompts.Message(std::string(kCannotOpenMessage) + path);
+    return nullptr;
+  }
+  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  BusyPointer busy(prompts);
+  const int slot = state.DocumentStates.FindFreeDocumentSlot();
+  DocumentWindow* doc = main_.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
+  EditSurface& editor = doc->editor();
+  editor.SetText(ImportUnixText(read.bytes));
+  editor.EmptyUndoBuffer();
+  state.DocumentStates[slot].Dirty = false;
+  editor.SetFontSize(state.preferences.FontSize);
+  editor.SetFontName(state.preferences.FontName);
+  return doc;
+}
+
+void DocumentFiles::ExportUnixFile() {
+  DocumentWindow* doc = main_.ActiveDocument();
+  if (!doc) return;
+  EditSurface& editor = doc->editor();
+  Prompts& prompts = main_.services().prompts;
+  const auto chosen = prompts.SaveFile(UnixExportDialog());
+  if (chosen && !chosen->empty()) {
+    std::error_code error;
+    {
+      BusyPointer busy(prompts);
+      error = WriteFileAtomically(*chosen, ExportUnixText(editor.Text()));
+    }
+    if (error)
+      prompts.Message(kUnixExportErrorMessage, kUnixExportErrorTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+  }
+  editor.SetFocus();
+}
+
+}  // namespace qm
