@@ -1,6 +1,7 @@
 #include "files/document_files.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 
 #include "files/atomic_write.h"
@@ -112,9 +113,9 @@ void DocumentFiles::ShowRecentIn(QObject* owner) {
     anyShown = true;
     if (auto* a = owner->findChild<QAction*>(QString("mnuRecentFile(%1)").arg(i))) {
       // The caption is the path; "&" would mark an access key, so it is doubled.
-      const QString path = Ui(mainRecent_.Caption(i));
+      const QByteArray path = QByteArray::fromStdString(mainRecent_.Caption(i));
       a->setData(path);
-      a->setText(QString(path).replace('&', "&&"));
+      a->setText(QFile::decodeName(path).replace('&', "&&"));
       a->setVisible(true);
     }
   }
@@ -137,7 +138,7 @@ void DocumentFiles::ConnectRecentFileItems(QObject* owner) {
     if (!a) continue;
     QObject::connect(a, &QAction::triggered, a, [this, a] {
       // The entry's caption is the path, unchanged.
-      LoadDocumentFile(Utf8(a->data().toString()));
+      LoadDocumentFile(a->data().toByteArray().toStdString());
       RefreshRecentFileMenus();
     });
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -44,9 +45,12 @@ DocumentWindow::DocumentWindow(MainWindow& main, int slot, QWidget* parent)
   WireEditor();
 }
 
-std::string DocumentWindow::Caption() const { return Utf8(windowTitle()); }
+std::string DocumentWindow::Caption() const { return caption_; }
 
-void DocumentWindow::SetCaption(const std::string& caption) { setWindowTitle(Ui(caption)); }
+void DocumentWindow::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  setWindowTitle(QFile::decodeName(QByteArray::fromStdString(caption)));
+}
 
 QMenu* DocumentWindow::menu(const QString& objectName) const {
   return findChild<QMenu*>(objectName);

@@ -57,6 +57,9 @@ class DocumentWindow : public QWidget {
 
   MainWindow& main_;
   int slot_;
+  // The caption as bytes: for a file, its path exactly as the file system
+  // has it, even where it is not valid UTF-8; the title shows it decoded.
+  std::string caption_;
   ScintillaEditSurface* editor_;
   QList<QMenu*> menus_;
   bool closing_ = false;

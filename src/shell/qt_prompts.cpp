@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
@@ -84,7 +85,7 @@ std::optional<std::string> QtPrompts::FileDialog(const FileDialogRequest& reques
   }
   if (!request.fileName.empty()) dialog.selectFile(Ui(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return Utf8(dialog.selectedFiles().front());
+  return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
 std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request) {
