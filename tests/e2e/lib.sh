@@ -71,3 +71,84 @@ screenshot() { import -window root "$1" 2>/dev/null; }
 
 # Reads the X clipboard.
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
+
+# Escapes the characters that have a meaning in a window-name pattern, so that
+# a caption holding a path or "[...]" can be matched as plain text.
+regex_quote() { printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g'; }
+
+# Prints the id of a visible dialog window named exactly $1, or nothing.
+find_dialog() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$(regex_quote "$1")\$" 2>/dev/null || true); do
+    if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+      echo "$id"
+      return 0
+    fi
+  done
+}
+
+# Waits for a dialog named exactly $1, focuses it and prints its id.
+wait_dialog() {
+  local id=
+  for _ in $(seq 200); do
+    id=$(find_dialog "$1")
+    if [ -n "$id" ]; then
+      xdotool windowfocus --sync "$id" 2>/dev/null || true
+      sleep 0.2
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+  fail "no dialog named '$1'"
+}
+
+# Waits until the dialog named exactly $1 is gone.
+wait_dialog_gone() {
+  for _ in $(seq 200); do
+    [ -z "$(find_dialog "$1")" ] && return 0
+    sleep 0.05
+  done
+  fail "dialog '$1' did not close"
+}
+
+# Chooses File > Exit from the keyboard in the focused document window, then
+# answers the save questions that follow with the given access letters in turn
+# (y, n or c). A save question beyond the given answers is a failure: it means
+# a document was marked changed that should not be. Ends when the program has
+# ended with exit code 0.
+menu_exit() {
+  local answers=("$@") next=0 ask
+  xdotool key alt+f
+  sleep 0.3
+  xdotool key x
+  for _ in $(seq 300); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    ask=$(find_dialog "Quillmark 97")
+    if [ -n "$ask" ]; then
+      [ "$next" -lt "${#answers[@]}" ] || fail "unexpected question on exit"
+      xdotool windowfocus --sync "$ask" 2>/dev/null || true
+      sleep 0.2
+      xdotool key "alt+${answers[$next]}"
+      next=$((next + 1))
+      wait_dialog_gone "Quillmark 97"
+    fi
+    sleep 0.05
+  done
+  [ "$next" = "${#answers[@]}" ] || fail "$next save questions on exit, want ${#answers[@]}"
+  expect_exit 0
+}
+
+# Fails unless file $1 holds exactly the bytes of file $2, showing both.
+expect_same_bytes() {
+  cmp -s "$1" "$2" && return 0
+  echo "--- got:" >&2; od -c "$1" >&2 || true
+  echo "--- want:" >&2; od -c "$2" >&2
+  fail "$1 does not hold the expected bytes"
+}
+
+# Counts the pixels of exactly the colour $2 (as "rgb(r,g,b)") in image $1.
+count_pixels() {
+  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+    -format "%[fx:round(mean*w*h)]" info:
+}

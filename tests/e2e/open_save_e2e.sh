@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A file named on the command line opens in a second window captioned with its
+# path. Text typed at its start is saved back by Ctrl+S without a dialog, with
+# every original byte kept (8-bit characters and the file's own last line end
+# included) and exactly one CR LF added. F2 then colours the typed table tag
+# without marking the document changed, so File > Exit asks nothing.
+source "$(dirname "$0")/lib.sh"
+
+printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
+mkdir -p "$WORK/my site"
+page="$WORK/my site/naïve € page.htm"
+printf '<HTML>\r\n<BODY>\r\n<TABLE BORDER="1"><TR><TD>caf\xe9\tna\xefve</TD></TR></TABLE>\r\n</BODY>\r\n</HTML>\r\n' >"$page"
+cp "$page" "$WORK/original"
+typed='<TD>new</TD>'
+
+start_x
+start_app "$page"
+win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
+xdotool windowfocus --sync "$win"
+sleep 0.3
+xdotool key ctrl+Home
+xdotool type --delay 20 "$typed"
+sleep 0.2
+import -window "$win" "$WORK/before.png"
+xdotool key ctrl+s
+sleep 0.5
+[ -z "$(find_dialog "Save As")" ] || fail "Save asked for a name for a document that has one"
+{ printf '%s' "$typed"; cat "$WORK/original"; printf '\r\n'; } >"$WORK/want"
+expect_same_bytes "$page" "$WORK/want"
+
+# Typed text is black until F2 colours it; the table colour then covers the
+# typed "<TD>" and "</TD>" as well.
+xdotool key F2
+sleep 0.5
+screenshot "$WORK/f2.png"
+cp "$WORK/f2.png" /tmp/quillmark-f2.png
+import -window "$win" "$WORK/after.png"
+table="rgb(0,160,42)"
+tag="rgb(255,0,50)"
+before=$(count_pixels "$WORK/before.png" "$table")
+after=$(count_pixels "$WORK/after.png" "$table")
+[ "$after" -gt "$before" ] || fail "F2 did not colour the typed table tag ($before -> $after table pixels)"
+[ "$(count_pixels "$WORK/after.png" "$tag")" -gt 0 ] || fail "no tag colour after F2"
+
+menu_exit
+expect_same_bytes "$page" "$WORK/want"
+echo "ok"
