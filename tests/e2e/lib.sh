@@ -114,9 +114,10 @@ wait_dialog_gone() {
 
 # Chooses File > Exit from the keyboard in the focused document window, then
 # answers the save questions that follow with the given access letters in turn
-# (y, n or c). A save question beyond the given answers is a failure: it means
-# a document was marked changed that should not be. Ends when the program has
-# ended with exit code 0.
+# (y or n; Cancel has no access letter and would stop the exit anyway). A save
+# question beyond the given answers is a failure: it means a document was
+# marked changed that should not be. Ends when the program has ended with exit
+# code 0.
 menu_exit() {
   local answers=("$@") next=0 ask
   xdotool key alt+f
