@@ -26,6 +26,25 @@ constexpr const char* kOpenFilter =
 
 }  // namespace
 
+void DocumentFiles::OpenCancelled() {
+  if (DocumentWindow* doc = main_.ActiveDocument()) {
+    doc->editor().SetFocus();
+    ApplyMenuLevel(doc, main_.state().preferences);
+  }
+}
+
+DocumentWindow* DocumentFiles::PlaceInNewWindow(const std::string& path, const std::string& text) {
+  AppState& state = main_.state();
+  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  const int slot = state.DocumentStates.FindFreeDocumentSlot();
+  DocumentWindow* doc = main_.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
+  EditSurface& editor = doc->editor();
+  main_.ApplyNewDocumentFont(editor);
+  editor.SetText(text);
+  editor.EmptyUndoBuffer();
+  return doc;
+}
+
 void DocumentFiles::OpenDocumentDialog() {
   AppState& state = main_.state();
   FileDialogRequest request;
@@ -35,10 +54,7 @@ void DocumentFiles::OpenDocumentDialog() {
   request.startFolder = main_.ExistingFolder(state.preferences.WorkingDirectory);
   const auto chosen = main_.services().prompts.OpenFile(request);
   if (!chosen || chosen->empty()) {
-    if (DocumentWindow* doc = main_.ActiveDocument()) {
-      doc->editor().SetFocus();
-      ApplyMenuLevel(doc, state.preferences);
-    }
+    OpenCancelled();
     return;
   }
   LoadDocumentFile(*chosen);
@@ -54,17 +70,12 @@ DocumentWindow* DocumentFiles::LoadDocumentFile(const std::string& path) {
     prompts.Message(LoadFailureMessage(read.status, path));
     return nullptr;
   }
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
   BusyPointer busy(prompts);
-  const int slot = state.DocumentStates.FindFreeDocumentSlot();
-  DocumentWindow* doc = main_.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
+  DocumentWindow* doc = PlaceInNewWindow(path, read.bytes);
   EditSurface& editor = doc->editor();
-  main_.ApplyNewDocumentFont(editor);
-  editor.SetText(read.bytes);
-  editor.EmptyUndoBuffer();
   const std::string& colorTags = state.preferences.ColorTags;
   if (colorTags == "on" || colorTags.empty()) main_.ColorizeDocument(editor);
-  state.DocumentStates[slot].Dirty = false;
+  state.DocumentStates[doc->SlotIndex()].Dirty = false;
   editor.SetSelStart(0);
   return doc;
 }
@@ -149,10 +160,7 @@ void DocumentFiles::ImportUnixFile() {
   const auto chosen = main_.services().prompts.OpenFile(
       UnixImportDialog(main_.ExistingFolder(state.preferences.WorkingDirectory)));
   if (!chosen || chosen->empty()) {
-    if (DocumentWindow* doc = main_.ActiveDocument()) {
-      doc->editor().SetFocus();
-      ApplyMenuLevel(doc, state.preferences);
-    }
+    OpenCancelled();
     return;
   }
   LoadUnixFile(*chosen);
@@ -167,16 +175,9 @@ DocumentWindow* DocumentFiles::LoadUnixFile(const std::string& path) {
     prompts.Message(std::string(kCannotOpenMessage) + path);
     return nullptr;
   }
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
   BusyPointer busy(prompts);
-  const int slot = state.DocumentStates.FindFreeDocumentSlot();
-  DocumentWindow* doc = main_.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
-  EditSurface& editor = doc->editor();
-  editor.SetText(ImportUnixText(read.bytes));
-  editor.EmptyUndoBuffer();
-  state.DocumentStates[slot].Dirty = false;
-  editor.SetFontSize(state.preferences.FontSize);
-  editor.SetFontName(state.preferences.FontName);
+  DocumentWindow* doc = PlaceInNewWindow(path, ImportUnixText(read.bytes));
+  state.DocumentStates[doc->SlotIndex()].Dirty = false;
   return doc;
 }
 

@@ -42,6 +42,10 @@ class DocumentFiles {
 
  private:
   void ShowRecentIn(QObject* owner);
+  // After a cancelled open: the active window gets the focus and its level.
+  void OpenCancelled();
+  // A new window for a file's text, with the preferred font and no undo.
+  DocumentWindow* PlaceInNewWindow(const std::string& path, const std::string& text);
 
   MainWindow& main_;
   RecentFileMenu mainRecent_;

@@ -228,30 +228,23 @@ void MainWindow::OnDocumentClosed(int slot) {
 
 void MainWindow::Cascade() { mdi_->cascadeSubWindows(); }
 
-void MainWindow::TileHorizontally() {
-  // Windows side by side in rows that span the whole width, one above another.
-  const auto subs = mdi_->subWindowList();
-  if (subs.isEmpty()) return;
-  const QRect area = mdi_->viewport()->rect();
-  const int h = area.height() / static_cast<int>(subs.size());
-  int y = 0;
-  for (QMdiSubWindow* s : subs) {
-    s->showNormal();
-    s->setGeometry(0, y, area.width(), h);
-    y += h;
-  }
-}
+void MainWindow::TileHorizontally() { Tile(/*horizontally=*/true); }
 
-void MainWindow::TileVertically() {
+void MainWindow::TileVertically() { Tile(/*horizontally=*/false); }
+
+void MainWindow::Tile(bool horizontally) {
+  // Horizontally: full-width windows one above another; vertically: side by side.
   const auto subs = mdi_->subWindowList();
   if (subs.isEmpty()) return;
   const QRect area = mdi_->viewport()->rect();
-  const int w = area.width() / static_cast<int>(subs.size());
-  int x = 0;
-  for (QMdiSubWindow* s : subs) {
-    s->showNormal();
-    s->setGeometry(x, 0, w, area.height());
-    x += w;
+  const int n = static_cast<int>(subs.size());
+  const int step = (horizontally ? area.height() : area.width()) / n;
+  for (int i = 0; i < n; ++i) {
+    subs[i]->showNormal();
+    if (horizontally)
+      subs[i]->setGeometry(0, i * step, area.width(), step);
+    else
+      subs[i]->setGeometry(i * step, 0, step, area.height());
   }
 }
 

@@ -110,6 +110,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Tile(bool horizontally);
   void OnSubWindowActivated(QMdiSubWindow* sub);
   void OnDocumentClosed(int slot);
   void ShowMenusFor(DocumentWindow* doc);

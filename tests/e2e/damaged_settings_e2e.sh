@@ -6,10 +6,7 @@ source "$(dirname "$0")/lib.sh"
 printf '[Window\nWindowXSize=abc\n\x00\x01\xff garbage\n[Font]\nFontSize=-3\n=\n' >"$SETTINGS"
 start_x
 start_app
-menu=$(wait_window "Quillmark Main Menu")
-xdotool windowfocus --sync "$menu" key Return
-start=$(wait_window "Starting your document")
-xdotool windowfocus --sync "$start" key Return
+pass_start_screens
 win=$(wait_window "Quillmark 97")
 close_window "$win"
 expect_exit 0

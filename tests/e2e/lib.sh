@@ -72,6 +72,16 @@ screenshot() { import -window root "$1" 2>/dev/null; }
 # Reads the X clipboard.
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 
+# Takes the default buttons of the main-menu screen and the Start screen, as
+# a first run with fresh settings shows them.
+pass_start_screens() {
+  local menu start
+  menu=$(wait_window "Quillmark Main Menu")
+  xdotool windowfocus --sync "$menu" key Return
+  start=$(wait_window "Starting your document")
+  xdotool windowfocus --sync "$start" key Return
+}
+
 # Escapes the characters that have a meaning in a window-name pattern, so that
 # a caption holding a path or "[...]" can be matched as plain text.
 regex_quote() { printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g'; }

@@ -7,10 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 start_x
 start_app
-menu=$(wait_window "Quillmark Main Menu")
-xdotool windowfocus --sync "$menu" key Return
-start=$(wait_window "Starting your document")
-xdotool windowfocus --sync "$start" key Return
+pass_start_screens
 win=$(wait_window "Quillmark 97")
 xdotool windowfocus --sync "$win"
 sleep 0.3
