@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Measures start-up: the time from launching quillmark to its first document
-window being painted, and the resident memory at that moment. Runs under a
+window being painted (start screens switched off), and the resident memory at that moment. Runs under a
 private Xvfb with fresh settings and prints the median of the runs.
 
 Usage: bench/startup.py [path/to/quillmark] [runs]"""
@@ -25,6 +25,11 @@ times_ms, rss_kb = [], []
 try:
     for i in range(runs + 1):  # the first run warms the disk cache and is not counted
         with tempfile.TemporaryDirectory() as config:
+            # A returning user's start: both start screens switched off, so
+            # the first thing shown is the document window.
+            os.makedirs(os.path.join(config, "Quillmark"))
+            with open(os.path.join(config, "Quillmark", "Quillmark.ini"), "w") as ini:
+                ini.write("[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n")
             env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, QUILLMARK_STARTUP_PROBE="1")
             env.pop("QT_QPA_PLATFORM", None)
             start = time.monotonic_ns()

@@ -102,10 +102,13 @@ void MainWindow::BuildStatusBar() {
     l->setMinimumWidth(minWidth);
     return l;
   };
-  message_ = panel("Panel3D2", 110);
-  time_ = panel("Panel3D3", 70);
-  size_ = panel("Panel3D6", 80);
-  position_ = panel("SSPanel1", 70);
+  message_ = panel("Panel3D2", 40);
+  time_ = panel("Panel3D3", 64);
+  size_ = panel("Panel3D6", 72);
+  position_ = panel("SSPanel1", 64);
+  // In a narrow window the message panel gives way (clipping its text)
+  // rather than running under its neighbours.
+  message_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   message_->setText("Press F1 for Help");
   time_->installEventFilter(this);
   time_->setCursor(Qt::PointingHandCursor);

@@ -1,5 +1,8 @@
 #include "shell/scintilla_edit_surface.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -20,7 +23,21 @@ long ToScintillaColor(Rgb c) { return c.r | (c.g << 8) | (c.b << 16); }
 
 // Scintilla's own Ctrl+letter commands (duplicate line, lower case, ...) would
 // shadow the program's menu shortcuts; only the usual editing keys stay.
-void ClearLetterCommands(const QsciScintillaBase& sci) {
+// QScintilla keeps a command table of its own beside Scintilla's key map, so
+// the keys go from both.
+bool IsShadowingLetterKey(int qtKey) {
+  const int mods = qtKey & static_cast<int>(Qt::KeyboardModifierMask);
+  const int key = qtKey & ~static_cast<int>(Qt::KeyboardModifierMask);
+  if (!(mods & Qt::ControlModifier) || (mods & Qt::AltModifier)) return false;
+  if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+  return std::string_view("ACVXYZ").find(static_cast<char>(key)) == std::string_view::npos;
+}
+
+void ClearLetterCommands(QsciScintilla& sci) {
+  for (QsciCommand* cmd : sci.standardCommands()->commands()) {
+    if (IsShadowingLetterKey(cmd->key())) cmd->setKey(0);
+    if (IsShadowingLetterKey(cmd->alternateKey())) cmd->setAlternateKey(0);
+  }
   for (char key = 'A'; key <= 'Z'; ++key) {
     if (std::string_view("ACVXYZ").find(key) != std::string_view::npos) continue;
     for (int mods : {int(Base::SCMOD_CTRL), Base::SCMOD_CTRL | Base::SCMOD_SHIFT})
