@@ -20,8 +20,12 @@ class HelpWindow : public QWidget {
   // Supplies the tag reference page, made from the tag tables when asked.
   void SetTagReference(std::function<std::string()> page) { tagReference_ = std::move(page); }
   QString CurrentPage() const;
+  // What the viewer shows, as plain text.
+  QString ShownText() const;
 
  private:
+  void ShowPage(const QString& page);
+
   QTextBrowser* browser_;
   std::function<std::string()> tagReference_;
 };

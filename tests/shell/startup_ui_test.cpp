@@ -105,16 +105,18 @@ TEST_F(StartupTest, HelpOpensAtTheTopicsOfTheMenus) {
   struct Case {
     const char* item;
     const char* page;
+    const char* heading;
   };
-  const Case cases[] = {{"mnuContents", "contents.html"},
-                        {"mnuTutorial", "tutorial.html"},
-                        {"mnuHowTo", "howto.html"},
-                        {"mnuTagReference", "tags.html"}};
+  const Case cases[] = {{"mnuContents", "contents.html", "Quillmark Help"},
+                        {"mnuTutorial", "tutorial.html", "HTML tutorial"},
+                        {"mnuHowTo", "howto.html", "How to use Quillmark"},
+                        {"mnuTagReference", "tags.html", "<BLOCKQUOTE>"}};
   for (const Case& c : cases) {
     Active().item(c.item)->trigger();
     auto* help = window->findChild<HelpWindow*>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->CurrentPage().toStdString(), c.page) << c.item;
+    EXPECT_TRUE(help->ShownText().contains(c.heading)) << c.item << " shows: " << help->ShownText().left(80).toStdString();
     EXPECT_TRUE(help->isVisible());
   }
 }
