@@ -48,7 +48,11 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   resize(800, 600);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // Tearing down the document windows makes the MDI area report activations;
+  // by then this window is half gone and must not hear them.
+  disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void MainWindow::BuildShortMenus() {
   auto addMenu = [this](const QString& title, const QString& name) {

@@ -135,7 +135,6 @@ class MainWindow : public QMainWindow {
   std::vector<std::string> userButtonCaptions_;
   std::function<void()> firstPaint_;
   std::function<std::string()> tagReference_;
-  bool shuttingDown_ = false;
 };
 
 }  // namespace qm

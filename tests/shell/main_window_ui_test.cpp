@@ -287,3 +287,19 @@ TEST_F(MainWindowTest, ACancelledShutdownWritesNothing) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(MainWindowTest, DestroyingTheWindowWithDocumentsOpenIsSafe) {
+  // As when the program is told to quit without closing its windows first.
+  StartPlain();
+  window->NewDocument();
+  Active().editor().SetText("unsaved");
+  window.reset();
+  QApplication::processEvents();
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace qm
