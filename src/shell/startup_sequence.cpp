@@ -1,4 +1,5 @@
 // The main window's start-up sequence, new pages, and window placement.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -131,6 +132,9 @@ void MainWindow::NewPage(bool longForm, bool quickColors) {
 }
 
 void MainWindow::NewPageFromDocumentMenu() {
+  // The toolbox is put away first: no check mark, not shown in new windows.
+  if (DocumentWindow* doc = ActiveDocument())
+    if (QAction* toolbox = doc->item("mnuToolbox")) toolbox->setChecked(false);
   state_.ToolboxShown = 0;
   NewPage(/*longForm=*/false, /*quickColors=*/true);
 }

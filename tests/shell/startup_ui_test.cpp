@@ -134,3 +134,33 @@ TEST_F(StartupTest, TheToolboxItemCarriesTheCheckMark) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(StartupTest, TheNewCommandsMakeTheirPages) {
+  settings.Write("Miscellaneous", "ColorTags", "off");
+  StartPlain();
+  state.newPage.NewPageTitle = "Kept title";
+  Active().item("mnuToolbox")->trigger();
+  ASSERT_EQ(state.ToolboxShown, 1);
+  DocumentWindow& first = Active();
+  first.item("mnuNew")->trigger();
+  EXPECT_EQ(state.ToolboxShown, 0);
+  EXPECT_FALSE(first.item("mnuToolbox")->isChecked());
+  ScintillaEditSurface& shortPage = Active().editor();
+  EXPECT_EQ(ActiveCaption(), "Untitled:2");
+  const std::string text = shortPage.Text();
+  EXPECT_NE(text.find("<TITLE>Kept title</TITLE>\r\n</HEAD>\r\n\r\n<!-- Created"), std::string::npos);
+  EXPECT_NE(text.find("\r\n<BODY>\r\n"), std::string::npos);
+  EXPECT_EQ(shortPage.SelStart(), shortPage.Length() - 22);
+  EXPECT_FALSE(state.DocumentStates[2].Dirty) << "a fresh page closes without the save prompt";
+  EXPECT_EQ(state.newPage.NewPageMode, 0);
+
+  window->NewPageFromMainMenu();
+  const std::string longText = Active().editor().Text();
+  EXPECT_NE(longText.find("</HEAD>\r\n\r\n\r\n<!-- Created"), std::string::npos) << "two empty lines";
+}
+
+}  // namespace
+}  // namespace qm
