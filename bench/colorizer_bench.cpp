@@ -2,11 +2,21 @@
 
 #include <QApplication>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "app/app_state.h"
+#include "files/document_files.h"
+#include "settings/memory_settings_store.h"
+#include "shell/clock.h"
+#include "shell/document_window.h"
+#include "shell/launcher.h"
+#include "shell/main_window.h"
 #include "shell/prompts.h"
 #include "shell/scintilla_edit_surface.h"
 #include "tools/colorizer.h"
@@ -56,7 +66,7 @@ class SilentPrompts : public qm::Prompts {
   void Beep() override {}
   void SetBusy(bool) override {}
   bool RunModal(std::string_view, qm::DialogModel&) override { return false; }
-  bool CanRunModal(std::string_view) const { return false; }
+  bool CanRunModal(std::string_view) const override { return false; }
 };
 
 void BM_ColorizeTagRuns(benchmark::State& state) {
@@ -125,41 +135,6 @@ void BM_ColorizeTagsNoRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ColorizeTagsNoRepaint)->Unit(benchmark::kMillisecond);
 
-// What a batch colouring call on the control would cost: every run styled
-// straight from the run list, with no selection moves. The style numbers come
-// from colouring one byte of each colour through the selection first.
-void BM_BatchStylingOnScintilla(benchmark::State& state) {
-  App();
-  qm::ScintillaEditSurface editor;
-  editor.resize(800, 600);
-  editor.show();
-  editor.SetText(DensePage());
-  QApplication::processEvents();
-  const auto coloring = qm::ColorizeTagRuns(editor.Text(), kSwitches);
-  std::map<std::uint32_t, int> styles;
-  for (const qm::ColorRun& run : coloring.runs) {
-    const std::uint32_t key = run.color.r << 16 | run.color.g << 8 | run.color.b;
-    if (styles.count(key)) continue;
-    editor.SetSelStart(run.start);
-    editor.SetSelLength(1);
-    editor.SetSelColor(run.color);
-    styles[key] = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, run.start));
-  }
-  const long caret = 1000;
-  for (auto _ : state) {
-    editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
-    editor.SendScintilla(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(editor.Length()), 0L);
-    for (const qm::ColorRun& run : coloring.runs) {
-      const std::uint32_t key = run.color.r << 16 | run.color.g << 8 | run.color.b;
-      editor.SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(run.start), 0L);
-      editor.SendScintilla(QsciScintillaBase::SCI_SETSTYLING, static_cast<unsigned long>(run.length),
-                           static_cast<long>(styles[key]));
-    }
-    editor.SetSelStart(caret);
-  }
-}
-BENCHMARK(BM_BatchStylingOnScintilla)->Unit(benchmark::kMillisecond);
-
 // Hiding and showing the control alone.
 void BM_HideShowOnScintilla(benchmark::State& state) {
   App();
@@ -175,20 +150,38 @@ void BM_HideShowOnScintilla(benchmark::State& state) {
 }
 BENCHMARK(BM_HideShowOnScintilla)->Unit(benchmark::kMillisecond);
 
-// Applying the runs alone, without the walk, to see where the time goes.
-void BM_ApplyRunsOnScintilla(benchmark::State& state) {
+// Opening a file to the coloured document: read, a new document window, the
+// text placed and coloured, as File > Open does after its dialog.
+void BM_OpenToColoured(benchmark::State& state) {
   App();
-  qm::ScintillaEditSurface editor;
-  editor.SetText(DensePage());
-  const auto coloring = qm::ColorizeTagRuns(editor.Text(), kSwitches);
-  for (auto _ : state) {
-    for (const qm::ColorRun& run : coloring.runs) {
-      editor.SetSelStart(run.start);
-      editor.SetSelLength(run.length);
-      editor.SetSelColor(run.color);
-    }
+  char folder[] = "/tmp/qmbench.XXXXXX";
+  if (!mkdtemp(folder)) {
+    state.SkipWithError("no temporary folder");
+    return;
   }
+  const std::string path = std::string(folder) + "/dense.htm";
+  std::ofstream(path, std::ios::binary) << DensePage();
+  SilentPrompts prompts;
+  qm::MemorySettingsStore settings;
+  qm::RecordingLauncher launcher;
+  qm::FixedClock clock{qm::DateTime{}};
+  qm::Services services{prompts, settings, launcher, clock};
+  qm::AppState appState;
+  appState.preferences.ColorTags = "on";
+  qm::MainWindow window(appState, services);
+  window.resize(800, 600);
+  window.show();
+  for (auto _ : state) {
+    qm::DocumentWindow* doc = window.files().LoadDocumentFile(path);
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.CloseDocumentWindow(doc);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  std::remove(path.c_str());
+  rmdir(folder);
 }
-BENCHMARK(BM_ApplyRunsOnScintilla)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenToColoured)->Unit(benchmark::kMillisecond);
 
 }  // namespace
