@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <cstdlib>
 #include <string>
 
@@ -51,6 +52,16 @@ QApplication& App() {
   return app;
 }
 
+// A shown control holding the dense page, laid out and painted once.
+std::unique_ptr<qm::ScintillaEditSurface> ShownEditor() {
+  App();
+  auto editor = std::make_unique<qm::ScintillaEditSurface>();
+  editor->resize(800, 600);
+  editor->show();
+  editor->SetText(DensePage());
+  return editor;
+}
+
 // Prompts that answer nothing: the benchmark page has no broken values.
 class SilentPrompts : public qm::Prompts {
  public:
@@ -90,11 +101,8 @@ BENCHMARK(BM_QuickColorTagRuns)->Unit(benchmark::kMicrosecond);
 
 // The whole F2 command on the real control, shown, as the user has it.
 void BM_ColorizeTagsOnScintilla(benchmark::State& state) {
-  App();
-  qm::ScintillaEditSurface editor;
-  editor.resize(800, 600);
-  editor.show();
-  editor.SetText(DensePage());
+  auto shown = ShownEditor();
+  qm::ScintillaEditSurface& editor = *shown;
   editor.SetSelStart(1000);
   QApplication::processEvents();
   SilentPrompts prompts;
@@ -108,11 +116,8 @@ BENCHMARK(BM_ColorizeTagsOnScintilla)->Unit(benchmark::kMillisecond);
 
 // Only the repaint that follows the command, to separate it from the command.
 void BM_RepaintOnly(benchmark::State& state) {
-  App();
-  qm::ScintillaEditSurface editor;
-  editor.resize(800, 600);
-  editor.show();
-  editor.SetText(DensePage());
+  auto shown = ShownEditor();
+  qm::ScintillaEditSurface& editor = *shown;
   QApplication::processEvents();
   for (auto _ : state) {
     editor.update();
@@ -123,11 +128,8 @@ BENCHMARK(BM_RepaintOnly)->Unit(benchmark::kMillisecond);
 
 // The command without waiting for the repaint.
 void BM_ColorizeTagsNoRepaint(benchmark::State& state) {
-  App();
-  qm::ScintillaEditSurface editor;
-  editor.resize(800, 600);
-  editor.show();
-  editor.SetText(DensePage());
+  auto shown = ShownEditor();
+  qm::ScintillaEditSurface& editor = *shown;
   QApplication::processEvents();
   SilentPrompts prompts;
   for (auto _ : state) qm::ColorizeTags(editor, prompts, kSwitches, nullptr);
@@ -137,11 +139,8 @@ BENCHMARK(BM_ColorizeTagsNoRepaint)->Unit(benchmark::kMillisecond);
 
 // Hiding and showing the control alone.
 void BM_HideShowOnScintilla(benchmark::State& state) {
-  App();
-  qm::ScintillaEditSurface editor;
-  editor.resize(800, 600);
-  editor.show();
-  editor.SetText(DensePage());
+  auto shown = ShownEditor();
+  qm::ScintillaEditSurface& editor = *shown;
   QApplication::processEvents();
   for (auto _ : state) {
     editor.SetVisible(false);
