@@ -32,7 +32,6 @@ class DocumentFiles {
   // File menu follows the store.
   void AddRecentFile(const std::string& path);
   void RefreshRecentFileMenus();
-  bool IsRecentFile(const std::string& path) const { return mainRecent_.IsRecentFile(path); }
   // Wires a window's recent-file entries (mnuRecentFile(1..4) under `owner`).
   void ConnectRecentFileItems(QObject* owner);
 

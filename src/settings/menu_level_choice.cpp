@@ -1,5 +1,6 @@
 #include "settings/menu_level_choice.h"
 
+#include "settings/ini_text.h"
 #include "settings/preferences.h"
 
 namespace qm {
@@ -32,7 +33,7 @@ const MenuLevelInfo& MenuLevelFor(MenuLevelOption option) {
 std::optional<MenuLevelOption> MenuLevelOptionFor(std::string_view word) {
   if (word.empty()) return MenuLevelOption::Advanced;
   for (const MenuLevelInfo& level : MenuLevels())
-    if (EqualsIgnoringCase(word, level.word)) return level.option;
+    if (EqualsNoCase(word, level.word)) return level.option;
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/options_model.h"
 
 #include "settings/choose_directory_result.h"
+#include "settings/ini_text.h"
 #include "settings/settings_number.h"
 #include "settings/settings_store.h"
 #include "shell/prompts.h"
@@ -71,7 +72,7 @@ void OptionsModel::SaveMenuSystem() {
   if (menuLevel) prefs_.MenuSystem = std::string(MenuLevelFor(*menuLevel).word);
   const auto& items = CustomMenuItems();
   for (size_t i = 0; i < items.size(); ++i) prefs_.*(items[i].field) = customValues_[i];
-  if (EqualsIgnoringCase(prefs_.MenuSystem, "custom"))
+  if (EqualsNoCase(prefs_.MenuSystem, "custom"))
     for (const CustomMenuItem& item : items) store_.Write("Menu", item.key, prefs_.*(item.field));
   store_.Write("Menu", "MenuSystem", prefs_.MenuSystem);
 }

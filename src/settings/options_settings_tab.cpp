@@ -1,5 +1,6 @@
 #include "settings/options_settings_tab.h"
 
+#include "settings/ini_text.h"
 #include "settings/preferences.h"
 #include "settings/settings_store.h"
 
@@ -45,10 +46,10 @@ SettingsFields FillSettingsFields(const Preferences& p) {
   f.ColorTagsOn = OnOrEmpty(p.ColorTags);
   f.QuotedItems = OnOrEmpty(p.QuoteColorTags);
   f.DifferentiateTableTags = OnOrEmpty(p.TableColorTags);
-  f.HideRarelyUsedItems = p.HTML3Menu.empty() || EqualsIgnoringCase(p.HTML3Menu, "off");
+  f.HideRarelyUsedItems = p.HTML3Menu.empty() || EqualsNoCase(p.HTML3Menu, "off");
   f.DocumentStartOn = OnOrEmpty(p.DocumentStartBox);
   // Unlike the other switches, an empty "MainMenuBox" shows Off.
-  f.MainMenuOn = EqualsIgnoringCase(p.MainMenuBox, "on");
+  f.MainMenuOn = EqualsNoCase(p.MainMenuBox, "on");
   return f;
 }
 

@@ -66,8 +66,6 @@ std::string_view PreferenceDefault(std::string_view section, std::string_view ke
   return {};
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) { return EqualsNoCase(a, b); }
-
 bool OnOrEmpty(std::string_view flag) { return flag.empty() || EqualsNoCase(flag, "on"); }
 
 namespace {

@@ -82,7 +82,6 @@ void LoadPreferences(Preferences& prefs, const SettingsStore& store, Prompts& pr
 
 // "on" or empty, without regard to case: the flags that default to on.
 bool OnOrEmpty(std::string_view flag);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // A window placement value as written at shutdown: a leading blank for values
 // of 0 and above (" 765"), a minus sign otherwise ("-20").

@@ -11,6 +11,7 @@
 #include <QStatusBar>
 
 #include "files/document_files.h"
+#include "settings/ini_text.h"
 #include "files/document_io.h"
 #include "tags/menu_level_actions.h"
 #include "tags/tag_engine.h"
@@ -304,7 +305,7 @@ void MainWindow::SaveActive(bool ignoreCase) {
   if (!doc) return;
   const std::string caption = doc->Caption();
   const std::string head = caption.substr(0, 8);
-  const bool untitled = ignoreCase ? EqualsIgnoringCase(head, "Untitled") : head == "Untitled";
+  const bool untitled = ignoreCase ? EqualsNoCase(head, "Untitled") : head == "Untitled";
   const std::string name = untitled ? SaveDocumentAs(services_.prompts, state_.SaveDirectory) : caption;
   if (!name.empty()) SaveActiveTo(name);
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "files/document_files.h"
+#include "settings/ini_text.h"
 #include "settings/settings_store.h"
 #include "tags/menu_level_actions.h"
 #include "tools/quick_color_tags.h"
@@ -94,7 +95,7 @@ void MainWindow::MakeStartupPage(DocumentWindow& window, const std::string& titl
                                         state_.newPage.NewPageBodyAttributes, services_.clock.Now());
   editor.SetText(page);
   editor.EmptyUndoBuffer();
-  if (EqualsIgnoringCase(state_.preferences.ColorTags, "on")) ColorizeDocument(editor);
+  if (EqualsNoCase(state_.preferences.ColorTags, "on")) ColorizeDocument(editor);
   state_.DocumentStates[window.SlotIndex()].Dirty = false;
   editor.SetSelStart(editor.Length() + 5000);
   editor.SetSelStart(editor.SelStart() - kPageCaretBack);
@@ -119,7 +120,7 @@ void MainWindow::NewPage(bool longForm, bool quickColors) {
   editor.EmptyUndoBuffer();
   // The document menu's New colours quickly, and only for exactly "on".
   const std::string& colorTags = state_.preferences.ColorTags;
-  if (quickColors ? colorTags == "on" : EqualsIgnoringCase(colorTags, "on")) {
+  if (quickColors ? colorTags == "on" : EqualsNoCase(colorTags, "on")) {
     if (quickColors)
       QuickColorTags(editor);
     else
@@ -160,8 +161,8 @@ void MainWindow::Start() {
     if (menu.dontShowAgain) services_.settings.Write("Miscellaneous", "MainMenuBox", "off");
   }
   // 6-7. The first document window.
-  const bool wizard = EqualsIgnoringCase(state_.StartWebWizard, "yes");
-  const bool startScreen = !wizard && EqualsIgnoringCase(state_.preferences.DocumentStartBox, "on");
+  const bool wizard = EqualsNoCase(state_.StartWebWizard, "yes");
+  const bool startScreen = !wizard && EqualsNoCase(state_.preferences.DocumentStartBox, "on");
   state_.DocumentStates = DocumentSlots();
   state_.toolbar.EnableToolbarButtons();
   if (!startScreen) {

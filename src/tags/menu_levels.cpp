@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "settings/menu_level_choice.h"
+#include "settings/ini_text.h"
 #include "settings/preferences.h"
 
 namespace qm {
@@ -61,7 +62,7 @@ constexpr MenuLevelRow kRows[] = {
     {"mnuJavaTags", "&Java Tags", H, H, S, "JavaMenu"},
 };
 
-bool IsOff(std::string_view value) { return EqualsIgnoringCase(value, "off"); }
+bool IsOff(std::string_view value) { return EqualsNoCase(value, "off"); }
 
 // The value of a custom group key in the preferences; empty for no key.
 std::string_view CustomValue(const Preferences& prefs, std::string_view key) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "settings/ini_text.h"
 #include "settings/preferences.h"
 #include "shell/edit_surface.h"
 #include "shell/prompts.h"
@@ -42,7 +43,7 @@ ColorSwitches ColorSwitches::From(const Preferences& prefs) {
 
 TagColoring ColorizeTagRuns(std::string_view text, const ColorSwitches& switches) {
   TagColoring out;
-  if (EqualsIgnoringCase(switches.colorTags, "off")) {
+  if (EqualsNoCase(switches.colorTags, "off")) {
     out.resetOnly = true;
     return out;
   }
