@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/app_state.h"
-#include "settings/settings_store.h"
-#include "shell/clock.h"
-#include "shell/process_launcher.h"
-#include "shell/qt_prompts.h"
+#include "base/app_state.h"
+#include "base/settings_store.h"
+#include "base/clock.h"
+#include "qt/process_launcher.h"
+#include "qt/qt_prompts.h"
 
 namespace qm {
 

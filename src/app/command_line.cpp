@@ -37,6 +37,5 @@ std::string UsageText() {
          "(~/.config/Quillmark/Quillmark.ini when XDG_CONFIG_HOME is not set).\n";
 }
 
-std::string VersionText() { return "Quillmark 0.1.0\n"; }
 
 }  // namespace qm

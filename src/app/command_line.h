@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/version.h"
+
 namespace qm {
 
 struct CommandLine {
@@ -19,6 +21,5 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 std::string UsageText();
-std::string VersionText();
 
 }  // namespace qm

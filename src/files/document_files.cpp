@@ -4,16 +4,16 @@
 #include <QFile>
 #include <QMenu>
 
-#include "files/atomic_write.h"
+#include "base/atomic_write.h"
 #include "files/document_file.h"
 #include "files/document_io.h"
 #include "files/unix_line_ends.h"
-#include "settings/settings_store.h"
+#include "base/settings_store.h"
 #include "shell/document_window.h"
 #include "shell/main_window.h"
-#include "shell/prompts.h"
-#include "shell/qt_text.h"
-#include "shell/scintilla_edit_surface.h"
+#include "base/prompts.h"
+#include "qt/qt_text.h"
+#include "qt/scintilla_edit_surface.h"
 #include "tags/menu_level_actions.h"
 #include "tools/colorizer.h"
 

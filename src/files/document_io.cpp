@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "files/atomic_write.h"
-#include "shell/prompts.h"
+#include "base/atomic_write.h"
+#include "base/prompts.h"
 
 namespace qm {
 

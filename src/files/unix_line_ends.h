@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace qm {
 

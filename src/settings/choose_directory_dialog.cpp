@@ -12,10 +12,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "settings/centre_on_screen.h"
+#include "qt/centre_on_screen.h"
 #include "settings/drive_check.h"
-#include "shell/prompts.h"
-#include "shell/qt_text.h"
+#include "base/prompts.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace qm {
 

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "settings/centre_on_screen.h"
-#include "shell/qt_text.h"
+#include "qt/centre_on_screen.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 

@@ -1,7 +1,7 @@
 #include "settings/favorite_urls.h"
 
-#include "settings/preferences.h"
-#include "settings/settings_store.h"
+#include "base/preferences.h"
+#include "base/settings_store.h"
 
 namespace qm {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "files/atomic_write.h"
+#include "base/atomic_write.h"
 
 namespace qm {
 

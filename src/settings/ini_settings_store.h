@@ -4,7 +4,7 @@
 #include <string>
 
 #include "settings/ini_text.h"
-#include "settings/settings_store.h"
+#include "base/settings_store.h"
 
 namespace qm {
 

@@ -7,9 +7,6 @@
 
 namespace qm {
 
-std::string AsciiLower(std::string_view s);
-bool EqualsNoCase(std::string_view a, std::string_view b);
-
 // A settings file's text: "[Section]" headers and "Key=Value" lines. Lines it
 // does not understand (comments, damage) are kept as they stand, so a rewrite
 // changes only the value written. Sections and keys match without regard to

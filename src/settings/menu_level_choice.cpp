@@ -1,7 +1,7 @@
 #include "settings/menu_level_choice.h"
 
-#include "settings/ini_text.h"
-#include "settings/preferences.h"
+#include "base/ascii.h"
+#include "base/preferences.h"
 
 namespace qm {
 

@@ -18,8 +18,8 @@
 #include <optional>
 #include <variant>
 
-#include "settings/centre_on_screen.h"
-#include "shell/qt_text.h"
+#include "qt/centre_on_screen.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 #include "settings/favorite_urls.h"
 #include "settings/menu_level_choice.h"
 #include "settings/options_settings_tab.h"
-#include "settings/preferences.h"
+#include "settings/preference_keys.h"
 #include "settings/toolbox_settings.h"
 
 namespace qm {

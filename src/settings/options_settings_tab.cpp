@@ -1,8 +1,8 @@
 #include "settings/options_settings_tab.h"
 
-#include "settings/ini_text.h"
-#include "settings/preferences.h"
-#include "settings/settings_store.h"
+#include "base/ascii.h"
+#include "settings/preference_keys.h"
+#include "base/settings_store.h"
 
 namespace qm {
 

@@ -8,8 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "app/command_line.h"
-#include "shell/qt_text.h"
+#include "base/version.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 

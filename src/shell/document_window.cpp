@@ -7,16 +7,16 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "files/document_files.h"
 #include "files/document_io.h"
 #include "tags/catalogue_menus.h"
 #include "tags/tag_catalogue.h"
 #include "shell/main_window.h"
-#include "shell/prompts.h"
-#include "shell/qt_text.h"
-#include "shell/scintilla_edit_surface.h"
-#include "shell/undo_snapshot.h"
+#include "base/prompts.h"
+#include "qt/qt_text.h"
+#include "qt/scintilla_edit_surface.h"
+#include "base/undo_snapshot.h"
 
 namespace qm {
 

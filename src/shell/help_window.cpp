@@ -3,8 +3,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "shell/help_topics.h"
-#include "shell/qt_text.h"
+#include "base/help_topics.h"
+#include "qt/qt_text.h"
 
 // The help pages live in a static library: their resource must be registered
 // by hand, or the linker drops it.

@@ -11,7 +11,7 @@
 #include <QStatusBar>
 
 #include "files/document_files.h"
-#include "settings/ini_text.h"
+#include "base/ascii.h"
 #include "files/document_io.h"
 #include "tags/menu_level_actions.h"
 #include "tags/tag_engine.h"
@@ -19,12 +19,12 @@
 #include "tools/colorizer.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/about_box.h"
-#include "shell/date_format.h"
+#include "base/date_format.h"
 #include "shell/document_window.h"
 #include "shell/help_window.h"
-#include "shell/prompts.h"
-#include "shell/qt_text.h"
-#include "shell/scintilla_edit_surface.h"
+#include "base/prompts.h"
+#include "qt/qt_text.h"
+#include "qt/scintilla_edit_surface.h"
 
 namespace qm {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "settings/preferences.h"
+#include "base/app_state.h"
+#include "settings/preference_keys.h"
 
 class QLabel;
 class QMdiArea;

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace qm {
 

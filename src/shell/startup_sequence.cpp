@@ -7,15 +7,15 @@
 #include <QScreen>
 
 #include "files/document_files.h"
-#include "settings/ini_text.h"
-#include "settings/settings_store.h"
+#include "base/ascii.h"
+#include "base/settings_store.h"
 #include "tags/menu_level_actions.h"
 #include "tools/quick_color_tags.h"
 #include "shell/document_window.h"
 #include "shell/main_window.h"
-#include "shell/page_skeleton.h"
-#include "shell/qt_text.h"
-#include "shell/scintilla_edit_surface.h"
+#include "files/page_skeleton.h"
+#include "qt/qt_text.h"
+#include "qt/scintilla_edit_surface.h"
 #include "shell/start_screens.h"
 #include "shell/window_placement.h"
 

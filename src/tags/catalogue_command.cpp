@@ -1,5 +1,5 @@
-#include "app/app_state.h"
-#include "shell/edit_surface.h"
+#include "base/app_state.h"
+#include "base/edit_surface.h"
 #include "tags/tag_catalogue.h"
 #include "tags/tag_engine.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "shell/qt_text.h"
+#include "qt/qt_text.h"
 #include "tags/tag_catalogue.h"
 
 namespace qm {

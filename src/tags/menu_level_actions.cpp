@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "shell/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 

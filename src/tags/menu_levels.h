@@ -4,16 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "base/menu_visibility.h"
+
 namespace qm {
 
 struct Preferences;
-
-// Whatever holds the document window's menu items, found by item name.
-class MenuVisibility {
- public:
-  virtual ~MenuVisibility() = default;
-  virtual void SetVisible(std::string_view itemName, bool visible) = 0;
-};
 
 // One item the menu levels can hide, with the levels that hide it.
 struct MenuLevelRow {

@@ -1,10 +1,10 @@
 #include "tags/tag_engine.h"
 
-#include "app/app_state.h"
-#include "shell/clock.h"
-#include "shell/date_format.h"
-#include "shell/edit_surface.h"
-#include "shell/undo_snapshot.h"
+#include "base/app_state.h"
+#include "base/clock.h"
+#include "base/date_format.h"
+#include "base/edit_surface.h"
+#include "base/undo_snapshot.h"
 
 namespace qm {
 

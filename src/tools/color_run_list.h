@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "shell/edit_surface.h"
+#include "base/edit_surface.h"
 #include "tools/tag_colors.h"
 
 namespace qm {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/ini_text.h"
-#include "settings/preferences.h"
-#include "shell/edit_surface.h"
-#include "shell/prompts.h"
+#include "base/ascii.h"
+#include "settings/preference_keys.h"
+#include "base/edit_surface.h"
+#include "base/prompts.h"
 #include "tools/color_run_list.h"
 #include "tools/hidden_editor.h"
 

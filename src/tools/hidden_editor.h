@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/edit_surface.h"
+#include "base/edit_surface.h"
 
 namespace qm {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/edit_surface.h"
+#include "base/edit_surface.h"
 #include "tools/color_run_list.h"
 #include "tools/hidden_editor.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/rgb.h"
+#include "base/rgb.h"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "settings/memory_settings_store.h"
+#include "base/memory_settings_store.h"
 
 namespace qm {
 namespace {

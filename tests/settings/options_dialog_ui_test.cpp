@@ -15,13 +15,13 @@
 
 #include <memory>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "options_fixture.h"
 #include "settings/choose_directory_result.h"
 #include "settings/options_dialog.h"
 #include "settings/options_dialog_entry.h"
-#include "shell/clock.h"
-#include "shell/launcher.h"
+#include "base/clock.h"
+#include "base/launcher.h"
 
 namespace qm {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "options_fixture.h"
 #include "settings/choose_directory_result.h"
-#include "settings/settings_store.h"
+#include "base/settings_store.h"
 
 namespace qm {
 namespace {

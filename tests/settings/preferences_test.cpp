@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "settings/memory_settings_store.h"
-#include "settings/preferences.h"
-#include "shell/memory_edit_surface.h"
+#include "base/memory_settings_store.h"
+#include "settings/preference_keys.h"
+#include "base/memory_edit_surface.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {

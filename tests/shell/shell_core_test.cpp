@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "shell/date_format.h"
-#include "shell/document_slots.h"
-#include "shell/memory_edit_surface.h"
-#include "shell/page_skeleton.h"
-#include "shell/toolbar_buttons.h"
-#include "shell/undo_snapshot.h"
+#include "base/date_format.h"
+#include "base/document_slots.h"
+#include "base/memory_edit_surface.h"
+#include "files/page_skeleton.h"
+#include "base/toolbar_buttons.h"
+#include "base/undo_snapshot.h"
 #include "shell/window_placement.h"
 
 namespace qm {

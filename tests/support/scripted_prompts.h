@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/prompts.h"
+#include "base/prompts.h"
 
 namespace qm {
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/app_state.h"
-#include "settings/memory_settings_store.h"
-#include "shell/clock.h"
+#include "base/app_state.h"
+#include "base/memory_settings_store.h"
+#include "base/clock.h"
 #include "shell/document_window.h"
-#include "shell/launcher.h"
+#include "base/launcher.h"
 #include "shell/main_window.h"
-#include "shell/scintilla_edit_surface.h"
+#include "qt/scintilla_edit_surface.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "settings/preferences.h"
+#include "base/preferences.h"
 #include "tags/catalogue_menus.h"
 #include "tags/menu_level_actions.h"
 #include "tags/tag_catalogue.h"

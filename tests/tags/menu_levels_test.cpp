@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "settings/preferences.h"
+#include "base/preferences.h"
 #include "tags/menu_levels.h"
 #include "tags/tag_catalogue.h"
 

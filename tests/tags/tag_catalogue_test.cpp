@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "app/app_state.h"
-#include "shell/clock.h"
-#include "shell/memory_edit_surface.h"
+#include "base/app_state.h"
+#include "base/clock.h"
+#include "base/memory_edit_surface.h"
 #include "tags/tag_catalogue.h"
 
 namespace qm {

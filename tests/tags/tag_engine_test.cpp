@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "shell/clock.h"
-#include "shell/memory_edit_surface.h"
-#include "shell/undo_snapshot.h"
+#include "base/app_state.h"
+#include "base/clock.h"
+#include "base/memory_edit_surface.h"
+#include "base/undo_snapshot.h"
 #include "tags/tag_engine.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "shell/scintilla_edit_surface.h"
+#include "base/app_state.h"
+#include "qt/scintilla_edit_surface.h"
 #include "tags/tag_engine.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/memory_edit_surface.h"
-#include "shell/scintilla_edit_surface.h"
+#include "base/memory_edit_surface.h"
+#include "qt/scintilla_edit_surface.h"
 #include "support/scripted_prompts.h"
 #include "tools/colorizer.h"
 #include "tools/quick_color_tags.h"

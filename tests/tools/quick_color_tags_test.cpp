@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/memory_edit_surface.h"
+#include "base/memory_edit_surface.h"
 
 namespace qm {
 namespace {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "base/document_slots.h"
+#include "base/preferences.h"
+#include "base/toolbar_buttons.h"
+#include "base/undo_snapshot.h"
+
+namespace qm {
+
+class Clock;
+class Launcher;
+class Prompts;
+class SettingsStore;
+
+// The seams through which the program reaches the outside world.
+struct Services {
+  Prompts& prompts;
+  SettingsStore& settings;
+  Launcher& launcher;
+  Clock& clock;
+};
+
+// The pending tag pair of WrapSelection.
+struct TagPair {
+  std::string OpenTag;
+  std::string CloseTag;
+};
+
+// The hand-over between the New commands and the Page Properties builder.
+struct NewPageState {
+  int NewPageMode = 0;
+  std::string NewPageTitle;
+  std::string NewPageBodyAttributes;
+};
+
+// The program-wide state, owned by the application and passed by reference.
+// Subsystems add their records here; nothing else is global.
+struct AppState {
+  Preferences preferences;
+  DocumentSlots DocumentStates;
+  int NewDocumentSlot = 0;
+  UndoSnapshot snapshot;
+  TagPair tags;
+  NewPageState newPage;
+  ToolbarButtons toolbar;
+  int ToolboxShown = 0;
+  std::string SaveDirectory;
+  bool StartupComplete = false;
+  std::string StartWebWizard;
+  // The document named on the command line, opened at the end of start-up.
+  std::string commandLineDocument;
+};
+
+}  // namespace qm
