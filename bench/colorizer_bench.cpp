@@ -11,15 +11,15 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/app_state.h"
+#include "base/app_state.h"
 #include "files/document_files.h"
-#include "settings/memory_settings_store.h"
-#include "shell/clock.h"
+#include "base/memory_settings_store.h"
+#include "base/clock.h"
 #include "shell/document_window.h"
-#include "shell/launcher.h"
+#include "base/launcher.h"
 #include "shell/main_window.h"
-#include "shell/prompts.h"
-#include "shell/scintilla_edit_surface.h"
+#include "base/prompts.h"
+#include "qt/scintilla_edit_surface.h"
 #include "tools/colorizer.h"
 #include "tools/quick_color_tags.h"
 
