@@ -4,6 +4,7 @@
 
 #include "base/document_slots.h"
 #include "base/preferences.h"
+#include "base/tag_pair.h"
 #include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
 
@@ -20,12 +21,6 @@ struct Services {
   SettingsStore& settings;
   Launcher& launcher;
   Clock& clock;
-};
-
-// The pending tag pair of WrapSelection.
-struct TagPair {
-  std::string OpenTag;
-  std::string CloseTag;
 };
 
 // The hand-over between the New commands and the Page Properties builder.

@@ -12,7 +12,7 @@ bool RunEdit(const CatalogueItem& item, EditSurface& editor, AppState& state, co
     case ItemKind::Wrap:
       state.tags.OpenTag = std::string(item.text);
       state.tags.CloseTag = std::string(item.closeTag);
-      WrapSelection(editor, state);
+      WrapSelection(editor, state.snapshot, state.tags);
       return true;
     case ItemKind::Single:
       InsertAtCaret(editor, item.text, item.focus);

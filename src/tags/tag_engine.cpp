@@ -1,6 +1,7 @@
 #include "tags/tag_engine.h"
 
-#include "base/app_state.h"
+#include "base/tag_pair.h"
+#include "base/undo_snapshot.h"
 #include "base/clock.h"
 #include "base/date_format.h"
 #include "base/edit_surface.h"
@@ -34,10 +35,10 @@ void WrapPair(EditSurface& editor, std::string_view openTag, std::string_view cl
 
 }  // namespace
 
-void WrapSelection(EditSurface& editor, AppState& state) {
-  CaptureActiveText(state.snapshot, editor);
+void WrapSelection(EditSurface& editor, UndoSnapshot& snapshot, const TagPair& tags) {
+  CaptureActiveText(snapshot, editor);
   UndoGroup group(editor);
-  WrapPair(editor, state.tags.OpenTag, state.tags.CloseTag);
+  WrapPair(editor, tags.OpenTag, tags.CloseTag);
 }
 
 void WrapWithoutSnapshot(EditSurface& editor, std::string_view openTag, std::string_view closeTag) {

@@ -7,16 +7,17 @@ namespace qm {
 
 class Clock;
 class EditSurface;
-struct AppState;
+struct TagPair;
+struct UndoSnapshot;
 
 // The insertion rules every tag command follows. Each function makes its
 // edits one undo step of the edit control.
 
-// Wraps the selection in state.tags.OpenTag / CloseTag, or puts the empty pair
+// Wraps the selection in tags.OpenTag / CloseTag, or puts the empty pair
 // at the caret with the caret between the two tags. The same text stays
 // selected, now between the tags. Takes the undo snapshot first and gives the
 // control the focus.
-void WrapSelection(EditSurface& editor, AppState& state);
+void WrapSelection(EditSurface& editor, UndoSnapshot& snapshot, const TagPair& tags);
 
 // Replaces the selection (or inserts at the caret) with `text`; the caret
 // ends after it with nothing selected. No undo snapshot.

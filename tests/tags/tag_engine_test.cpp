@@ -23,7 +23,7 @@ struct Editor {
   void Wrap(std::string open, std::string close) {
     state.tags.OpenTag = std::move(open);
     state.tags.CloseTag = std::move(close);
-    WrapSelection(surface, state);
+    WrapSelection(surface, state.snapshot, state.tags);
   }
 };
 

@@ -16,7 +16,7 @@ TEST(TagEngineOnTheControl, WrapAcrossALineEndIsOneUndoStep) {
   editor.SetSelLength(6);  // "ne\r\ntw"
   AppState state;
   state.tags = {"<B>", "</B>"};
-  WrapSelection(editor, state);
+  WrapSelection(editor, state.snapshot, state.tags);
   EXPECT_EQ(editor.Text(), "o<B>ne\r\ntw</B>o three");
   EXPECT_EQ(editor.SelStart(), 4);
   EXPECT_EQ(editor.SelText(), "ne\r\ntw");
@@ -32,7 +32,7 @@ TEST(TagEngineOnTheControl, EmptyPairAndNoteLeaveTheCaretInside) {
   editor.SetSelStart(4);
   AppState state;
   state.tags = {"<!--", "-->"};
-  WrapSelection(editor, state);
+  WrapSelection(editor, state.snapshot, state.tags);
   EXPECT_EQ(editor.Text(), "ab\r\n<!---->cd");
   EXPECT_EQ(editor.SelStart(), 8);
   EXPECT_EQ(editor.SelLength(), 0);
