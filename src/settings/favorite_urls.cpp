@@ -1,7 +1,7 @@
 #include "settings/favorite_urls.h"
 
 #include "base/preferences.h"
-#include "base/settings_store.h"
+#include "settings/preference_keys.h"
 
 namespace qm {
 
@@ -32,7 +32,7 @@ void FavoriteUrlList::Save(Preferences& prefs, SettingsStore& store) const {
     const auto i = static_cast<size_t>(slot - 1);
     const std::string line = i < lines_.size() ? lines_[i] : std::string();
     prefs.FavoriteURLs[static_cast<size_t>(slot)] = line;
-    store.Write("Favorite URLs", "URL" + std::to_string(slot), line);
+    WritePreference(store, PrefKey::URL, slot, line);
   }
 }
 

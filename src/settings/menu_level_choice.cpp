@@ -37,16 +37,25 @@ std::optional<MenuLevelOption> MenuLevelOptionFor(std::string_view word) {
   return std::nullopt;
 }
 
+namespace {
+
+CustomMenuItem Item(std::string_view caption, PrefKey id) {
+  const PreferenceKey& row = PreferenceRow(id);
+  return {caption, id, row.key, std::get<TextField>(row.field)};
+}
+
+}  // namespace
+
 const std::array<CustomMenuItem, kCustomMenuItems>& CustomMenuItems() {
   static const std::array<CustomMenuItem, kCustomMenuItems> items = {{
-      {"HTML 3 Tags", "HTML3Menu", &Preferences::HTML3Menu},
-      {"Structure Tags", "StructMenu", &Preferences::StructMenu},
-      {"Anchors", "AnchorMenu", &Preferences::AnchorMenu},
-      {"Forms", "FormsMenu", &Preferences::FormsMenu},
-      {"Tables", "TablesMenu", &Preferences::TablesMenu},
-      {"Netscape 2 Tags", "NetscapeMenu", &Preferences::NetscapeMenu},
-      {"Internet Explorer Tags", "IEMenu", &Preferences::IEMenu},
-      {"Java Tags", "JavaMenu", &Preferences::JavaMenu},
+      Item("HTML 3 Tags", PrefKey::HTML3Menu),
+      Item("Structure Tags", PrefKey::StructMenu),
+      Item("Anchors", PrefKey::AnchorMenu),
+      Item("Forms", PrefKey::FormsMenu),
+      Item("Tables", PrefKey::TablesMenu),
+      Item("Netscape 2 Tags", PrefKey::NetscapeMenu),
+      Item("Internet Explorer Tags", PrefKey::IEMenu),
+      Item("Java Tags", PrefKey::JavaMenu),
   }};
   return items;
 }

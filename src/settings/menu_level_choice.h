@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "base/prompts.h"
+#include "settings/preference_keys.h"
 
 namespace qm {
-
-struct Preferences;
 
 // The four options of the "Pick Menu System" frame.
 enum class MenuLevelOption { Beginner, Intermediate, Advanced, Custom };
@@ -17,7 +16,7 @@ enum class MenuLevelOption { Beginner, Intermediate, Advanced, Custom };
 struct MenuLevelInfo {
   MenuLevelOption option;
   std::string_view caption;
-  std::string_view word;  // stored in "MenuSystem"
+  std::string_view word;  // stored under PrefKey::MenuSystem
   std::string_view description;
 };
 const std::array<MenuLevelInfo, 4>& MenuLevels();
@@ -27,10 +26,12 @@ const MenuLevelInfo& MenuLevelFor(MenuLevelOption option);
 // advanced; a word the program does not know selects no option.
 std::optional<MenuLevelOption> MenuLevelOptionFor(std::string_view word);
 
-// One check box of the Custom Menu Settings dialog and the value it sets.
+// One check box of the Custom Menu Settings dialog and the value it sets:
+// `key` and `field` are the stored name and the record's field of `id`.
 struct CustomMenuItem {
   std::string_view caption;
-  std::string_view key;  // in section "Menu"
+  PrefKey id;
+  std::string_view key;
   std::string Preferences::*field;
 };
 inline constexpr int kCustomMenuItems = 8;

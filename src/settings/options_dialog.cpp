@@ -32,20 +32,20 @@ using FieldButton = std::variant<NoButton, FolderField, ProgramField, FontsButto
 struct SettingsRow {
   const char* label;
   std::string SettingsFields::*field;
-  const char* name;  // object name of the text box
+  PrefKey key;  // the text box is named after its key
   FieldButton button;
 };
 
 const SettingsRow kSettingsRows[] = {
-    {"Working Directory:", &SettingsFields::WorkingDirectory, "WorkingDirectory", FolderField::WorkingDirectory},
-    {"Image Directory:", &SettingsFields::ImageDirectory, "ImageDirectory", FolderField::ImageDirectory},
-    {"Working Font:", &SettingsFields::FontName, "FontName", FontsButton{}},
-    {"Font Size:", &SettingsFields::FontSize, "FontSize", NoButton{}},
-    {"Browser #1:", &SettingsFields::Browser, "Browser", ProgramField::Browser},
-    {"Browser #2:", &SettingsFields::Browser2, "Browser2", ProgramField::Browser2},
-    {"ImageMapper:", &SettingsFields::ImageMapper, "ImageMapper", ProgramField::ImageMapper},
-    {"FTP Client:", &SettingsFields::FTPClient, "FTPClient", ProgramField::FTPClient},
-    {"Program used to Print documents:", &SettingsFields::PrinterProgram, "PrinterProgram",
+    {"Working Directory:", &SettingsFields::WorkingDirectory, PrefKey::WorkingDirectory, FolderField::WorkingDirectory},
+    {"Image Directory:", &SettingsFields::ImageDirectory, PrefKey::ImageDirectory, FolderField::ImageDirectory},
+    {"Working Font:", &SettingsFields::FontName, PrefKey::FontName, FontsButton{}},
+    {"Font Size:", &SettingsFields::FontSize, PrefKey::FontSize, NoButton{}},
+    {"Browser #1:", &SettingsFields::Browser, PrefKey::Browser, ProgramField::Browser},
+    {"Browser #2:", &SettingsFields::Browser2, PrefKey::Browser2, ProgramField::Browser2},
+    {"ImageMapper:", &SettingsFields::ImageMapper, PrefKey::ImageMapper, ProgramField::ImageMapper},
+    {"FTP Client:", &SettingsFields::FTPClient, PrefKey::FTPClient, ProgramField::FTPClient},
+    {"Program used to Print documents:", &SettingsFields::PrinterProgram, PrefKey::PrinterProgram,
      ProgramField::PrinterProgram},
 };
 
@@ -120,8 +120,9 @@ QWidget* OptionsDialog::BuildSettingsTab() {
   auto* grid = new QGridLayout;
   int line = 0;
   for (const SettingsRow& row : kSettingsRows) {
+    const QString name = Ui(PreferenceKeyName(row.key));
     auto* text = new QLineEdit(page);
-    text->setObjectName(row.name);
+    text->setObjectName(name);
     texts_.emplace_back(row.field, text);
     auto* label = new QLabel(row.label, page);
     label->setBuddy(text);
@@ -129,14 +130,14 @@ QWidget* OptionsDialog::BuildSettingsTab() {
     grid->addWidget(text, line, 1);
     QPushButton* button = nullptr;
     if (const auto* folder = std::get_if<FolderField>(&row.button)) {
-      button = Button("&Browse...", QString(row.name) + "Browse", page);
+      button = Button("&Browse...", name + "Browse", page);
       connect(button, &QPushButton::clicked, this, [this, which = *folder] {
         StoreSettings();
         model_.BrowseFolder(which);
         ShowSettings();
       });
     } else if (const auto* program = std::get_if<ProgramField>(&row.button)) {
-      button = Button("&Browse...", QString(row.name) + "Browse", page);
+      button = Button("&Browse...", name + "Browse", page);
       connect(button, &QPushButton::clicked, this, [this, which = *program] {
         StoreSettings();
         model_.BrowseProgram(which);
@@ -226,9 +227,9 @@ QWidget* OptionsDialog::BuildToolboxTab() {
     const auto i = static_cast<size_t>(r);
     const QString number = QString::number(r + kFirstToolboxKey);
     captions_[i] = new QLineEdit(Ui(model_.toolbox[i].Caption), page);
-    captions_[i]->setObjectName("ButtonText" + number);
+    captions_[i]->setObjectName(Ui(PreferenceKeyName(PrefKey::ButtonText, r + kFirstToolboxKey)));
     insertTexts_[i] = new QLineEdit(Ui(model_.toolbox[i].InsertText), page);
-    insertTexts_[i]->setObjectName("ButtonInsText" + number);
+    insertTexts_[i]->setObjectName(Ui(PreferenceKeyName(PrefKey::ButtonInsText, r + kFirstToolboxKey)));
     grid->addWidget(new QLabel("Button " + number, page), r + 1, 0);
     grid->addWidget(captions_[i], r + 1, 1);
     grid->addWidget(insertTexts_[i], r + 1, 2);

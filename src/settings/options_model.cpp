@@ -73,8 +73,8 @@ void OptionsModel::SaveMenuSystem() {
   const auto& items = CustomMenuItems();
   for (size_t i = 0; i < items.size(); ++i) prefs_.*(items[i].field) = customValues_[i];
   if (EqualsNoCase(prefs_.MenuSystem, "custom"))
-    for (const CustomMenuItem& item : items) store_.Write("Menu", item.key, prefs_.*(item.field));
-  store_.Write("Menu", "MenuSystem", prefs_.MenuSystem);
+    for (const CustomMenuItem& item : items) WritePreference(store_, item.id, prefs_.*(item.field));
+  WritePreference(store_, PrefKey::MenuSystem, prefs_.MenuSystem);
 }
 
 void OptionsModel::AfterClose() {

@@ -1,22 +1,21 @@
 #include "settings/options_settings_tab.h"
 
 #include "base/ascii.h"
-#include "settings/preference_keys.h"
 #include "base/settings_store.h"
 
 namespace qm {
 
 const std::array<SettingsTextField, 9>& SettingsTextFields() {
   static const std::array<SettingsTextField, 9> fields = {{
-      {&SettingsFields::WorkingDirectory, "Directory", "WorkingDirectory"},
-      {&SettingsFields::ImageDirectory, "Directory", "ImageDirectory"},
-      {&SettingsFields::FontName, "Font", "FontName"},
-      {&SettingsFields::FontSize, "Font", "FontSize"},
-      {&SettingsFields::Browser, "Apps", "Browser"},
-      {&SettingsFields::Browser2, "Apps", "Browser2"},
-      {&SettingsFields::ImageMapper, "Apps", "ImageMapper"},
-      {&SettingsFields::FTPClient, "Apps", "FTPClient"},
-      {&SettingsFields::PrinterProgram, "Apps", "PrinterProgram"},
+      {&SettingsFields::WorkingDirectory, PrefKey::WorkingDirectory},
+      {&SettingsFields::ImageDirectory, PrefKey::ImageDirectory},
+      {&SettingsFields::FontName, PrefKey::FontName},
+      {&SettingsFields::FontSize, PrefKey::FontSize},
+      {&SettingsFields::Browser, PrefKey::Browser},
+      {&SettingsFields::Browser2, PrefKey::Browser2},
+      {&SettingsFields::ImageMapper, PrefKey::ImageMapper},
+      {&SettingsFields::FTPClient, PrefKey::FTPClient},
+      {&SettingsFields::PrinterProgram, PrefKey::PrinterProgram},
   }};
   return fields;
 }
@@ -48,7 +47,7 @@ SettingsFields FillSettingsFields(const Preferences& p) {
   f.DifferentiateTableTags = OnOrEmpty(p.TableColorTags);
   f.HideRarelyUsedItems = p.HTML3Menu.empty() || EqualsNoCase(p.HTML3Menu, "off");
   f.DocumentStartOn = OnOrEmpty(p.DocumentStartBox);
-  // Unlike the other switches, an empty "MainMenuBox" shows Off.
+  // Unlike the other switches, an empty MainMenuBox shows Off.
   f.MainMenuOn = EqualsNoCase(p.MainMenuBox, "on");
   return f;
 }
@@ -56,15 +55,15 @@ SettingsFields FillSettingsFields(const Preferences& p) {
 void SavePreferences(const SettingsFields& f, SettingsStore& store) {
   for (const SettingsTextField& t : SettingsTextFields()) {
     const std::string& text = f.*(t.field);
-    if (!text.empty()) store.Write(t.section, t.key, text);
+    if (!text.empty()) WritePreference(store, t.key, text);
   }
   auto flag = [](bool on) { return on ? "on" : "off"; };
-  store.Write("Miscellaneous", "DocumentStartBox", flag(f.DocumentStartOn));
-  store.Write("Miscellaneous", "MainMenuBox", flag(f.MainMenuOn));
-  store.Write("Miscellaneous", "ColorTags", flag(f.ColorTagsOn));
-  store.Write("Miscellaneous", "QuoteColorTags", flag(f.QuotedItems));
-  store.Write("Miscellaneous", "TableColorTags", flag(f.DifferentiateTableTags));
-  store.Write("Menu", "HTML3Menu", flag(!f.HideRarelyUsedItems));
+  WritePreference(store, PrefKey::DocumentStartBox, flag(f.DocumentStartOn));
+  WritePreference(store, PrefKey::MainMenuBox, flag(f.MainMenuOn));
+  WritePreference(store, PrefKey::ColorTags, flag(f.ColorTagsOn));
+  WritePreference(store, PrefKey::QuoteColorTags, flag(f.QuotedItems));
+  WritePreference(store, PrefKey::TableColorTags, flag(f.DifferentiateTableTags));
+  WritePreference(store, PrefKey::HTML3Menu, flag(!f.HideRarelyUsedItems));
 }
 
 }  // namespace qm

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "settings/preference_keys.h"
+
 namespace qm {
 
-struct Preferences;
 class SettingsStore;
 
 // The Settings tab of the Options dialog as its fields hold it. Text fields
@@ -37,8 +38,7 @@ struct SettingsFields {
 // One text field of the Settings tab with the key it is saved to.
 struct SettingsTextField {
   std::string SettingsFields::*field;
-  std::string_view section;
-  std::string_view key;
+  PrefKey key;
 };
 
 // The text fields in the order SavePreferences writes them.

@@ -1,80 +1,138 @@
 #include "settings/preference_keys.h"
 
 #include <algorithm>
-#include <deque>
+#include <initializer_list>
+#include <stdexcept>
 
 #include "base/ascii.h"
-#include "settings/settings_number.h"
-#include "base/settings_store.h"
 #include "base/edit_surface.h"
 #include "base/prompts.h"
+#include "base/settings_store.h"
+#include "settings/settings_number.h"
 
 namespace qm {
 
-const std::vector<PreferenceKey>& PreferenceKeys() {
-  static const std::vector<PreferenceKey> keys = [] {
-    std::vector<PreferenceKey> k = {
-        {"Font", "FontName", "MS Sans Serif"},
-        {"Font", "FontSize", "10"},
-        {"Directory", "WorkingDirectory", kDefaultFolder},
-        {"Directory", "ImageDirectory", kDefaultFolder},
-        {"Apps", "Browser", kDefaultFolder},
-        {"Apps", "Browser2", kDefaultFolder},
-        {"Apps", "ImageMapper", kDefaultFolder},
-        {"Apps", "FTPClient", kDefaultFolder},
-        {"Apps", "PrinterProgram", kDefaultFolder},
-        {"Window", "LeftXCoord", "0"},
-        {"Window", "LeftYCoord", "0"},
-        {"Window", "WindowXSize", "5000"},
-        {"Window", "WindowYSize", "5000"},
-        {"Miscellaneous", "DocumentStartBox", "on"},
-        {"Miscellaneous", "MainMenuBox", "on"},
-        {"Miscellaneous", "ColorTags", "on"},
-        {"Miscellaneous", "TableColorTags", "on"},
-        {"Miscellaneous", "QuoteColorTags", "on"},
-        {"Menu", "HTML3Menu", "off"},
-        {"Menu", "MenuSystem", ""},
-        {"Menu", "StructMenu", "off"},
-        {"Menu", "AnchorMenu", "off"},
-        {"Menu", "FormsMenu", "off"},
-        {"Menu", "TablesMenu", "off"},
-        {"Menu", "NetscapeMenu", "off"},
-        {"Menu", "IEMenu", "off"},
-        {"Menu", "JavaMenu", "off"},
-    };
-    // Numbered keys: the names must outlive the table, so they are kept here.
-    static std::deque<std::string> names;
-    auto numbered = [&](std::string_view section, std::string prefix, int from, int to,
-                        std::string_view fallback) {
-      for (int i = from; i <= to; ++i) {
-        names.push_back(prefix + std::to_string(i));
-        k.push_back({section, names.back(), fallback});
-      }
-    };
-    numbered("Favorite URLs", "URL", 1, 15, "");
-    numbered("Toolbox", "ButtonText", 4, 8, "");
-    numbered("Toolbox", "ButtonInsText", 4, 8, "");
-    numbered("Startup", "RecentFile", 1, 4, kRecentFileUnused);
-    return k;
-  }();
-  return keys;
-}
-
-std::string_view PreferenceDefault(std::string_view section, std::string_view key) {
-  for (const PreferenceKey& k : PreferenceKeys())
-    if (EqualsNoCase(k.section, section) && EqualsNoCase(k.key, key)) return k.fallback;
-  return {};
-}
-
-bool OnOrEmpty(std::string_view flag) { return flag.empty() || EqualsNoCase(flag, "on"); }
-
 namespace {
 
-std::string Read(const SettingsStore& store, std::string_view section, std::string_view key) {
-  return store.Read(section, key, PreferenceDefault(section, key));
+using enum PrefKey;
+
+constexpr SlotField kFavoriteUrlSlot = [](Preferences& p, int n) -> std::string& {
+  return p.FavoriteURLs.at(static_cast<std::size_t>(n));
+};
+constexpr SlotField kButtonTextSlot = [](Preferences& p, int n) -> std::string& {
+  return p.ButtonText.at(static_cast<std::size_t>(n));
+};
+constexpr SlotField kButtonInsTextSlot = [](Preferences& p, int n) -> std::string& {
+  return p.ButtonInsText.at(static_cast<std::size_t>(n));
+};
+
+// The only place where sections and keys are spelled.
+constexpr std::array<PreferenceKey, kPrefKeyCount> kKeys = {{
+    {FontName, "Font", "FontName", "MS Sans Serif", &Preferences::FontName},
+    {FontSize, "Font", "FontSize", "10", &Preferences::FontSize},
+    {WorkingDirectory, "Directory", "WorkingDirectory", kDefaultFolder, &Preferences::WorkingDirectory},
+    {ImageDirectory, "Directory", "ImageDirectory", kDefaultFolder, &Preferences::ImageDirectory},
+    {Browser, "Apps", "Browser", kDefaultFolder, &Preferences::Browser},
+    {Browser2, "Apps", "Browser2", kDefaultFolder, &Preferences::Browser2},
+    {ImageMapper, "Apps", "ImageMapper", kDefaultFolder, &Preferences::ImageMapper},
+    {FTPClient, "Apps", "FTPClient", kDefaultFolder, &Preferences::FTPClient},
+    {PrinterProgram, "Apps", "PrinterProgram", kDefaultFolder, &Preferences::PrinterProgram},
+    {LeftXCoord, "Window", "LeftXCoord", "0", &Preferences::LeftXCoord},
+    {LeftYCoord, "Window", "LeftYCoord", "0", &Preferences::LeftYCoord},
+    {WindowXSize, "Window", "WindowXSize", "5000", &Preferences::WindowXSize},
+    {WindowYSize, "Window", "WindowYSize", "5000", &Preferences::WindowYSize},
+    {DocumentStartBox, "Miscellaneous", "DocumentStartBox", "on", &Preferences::DocumentStartBox},
+    {MainMenuBox, "Miscellaneous", "MainMenuBox", "on", &Preferences::MainMenuBox},
+    {ColorTags, "Miscellaneous", "ColorTags", "on", &Preferences::ColorTags},
+    {TableColorTags, "Miscellaneous", "TableColorTags", "on", &Preferences::TableColorTags},
+    {QuoteColorTags, "Miscellaneous", "QuoteColorTags", "on", &Preferences::QuoteColorTags},
+    {HTML3Menu, "Menu", "HTML3Menu", "off", &Preferences::HTML3Menu},
+    {MenuSystem, "Menu", "MenuSystem", "", &Preferences::MenuSystem},
+    {StructMenu, "Menu", "StructMenu", "off", &Preferences::StructMenu},
+    {AnchorMenu, "Menu", "AnchorMenu", "off", &Preferences::AnchorMenu},
+    {FormsMenu, "Menu", "FormsMenu", "off", &Preferences::FormsMenu},
+    {TablesMenu, "Menu", "TablesMenu", "off", &Preferences::TablesMenu},
+    {NetscapeMenu, "Menu", "NetscapeMenu", "off", &Preferences::NetscapeMenu},
+    {IEMenu, "Menu", "IEMenu", "off", &Preferences::IEMenu},
+    {JavaMenu, "Menu", "JavaMenu", "off", &Preferences::JavaMenu},
+    {URL, "Favorite URLs", "URL", "", kFavoriteUrlSlot, 1, 15},
+    {ButtonText, "Toolbox", "ButtonText", "", kButtonTextSlot, 4, 8},
+    {ButtonInsText, "Toolbox", "ButtonInsText", "", kButtonInsTextSlot, 4, 8},
+    {RecentFile, "Startup", "RecentFile", kRecentFileUnused, {}, 1, 4},
+}};
+
+// PreferenceRow indexes the table by the enum, so the rows must follow it.
+constexpr bool RowsFollowTheEnum() {
+  for (std::size_t i = 0; i < kKeys.size(); ++i)
+    if (static_cast<std::size_t>(kKeys[i].id) != i) return false;
+  return true;
+}
+static_assert(RowsFollowTheEnum(), "the key table must list its rows in PrefKey order");
+
+// A numbered list's numbers must fit its slots in the record.
+static_assert(kKeys[static_cast<std::size_t>(URL)].lastNumber < std::tuple_size_v<decltype(Preferences::FavoriteURLs)>);
+static_assert(kKeys[static_cast<std::size_t>(ButtonText)].lastNumber < std::tuple_size_v<decltype(Preferences::ButtonText)>);
+static_assert(kKeys[static_cast<std::size_t>(ButtonInsText)].lastNumber <
+              std::tuple_size_v<decltype(Preferences::ButtonInsText)>);
+// Each user button has a caption and a text, under the same numbers.
+static_assert(kKeys[static_cast<std::size_t>(ButtonText)].firstNumber ==
+                  kKeys[static_cast<std::size_t>(ButtonInsText)].firstNumber &&
+              kKeys[static_cast<std::size_t>(ButtonText)].lastNumber ==
+                  kKeys[static_cast<std::size_t>(ButtonInsText)].lastNumber);
+
+const PreferenceKey& CheckedRow(PrefKey id, int number) {
+  const PreferenceKey& row = PreferenceRow(id);
+  const bool fits = row.Numbered() ? number >= row.firstNumber && number <= row.lastNumber : number == 0;
+  if (!fits)
+    throw std::out_of_range("settings key " + std::string(row.key) + " has no number " +
+                            std::to_string(number));
+  return row;
+}
+
+// Reads one key into its field of the record.
+void Load(Preferences& p, const SettingsStore& store, PrefKey id, int number = 0) {
+  const PreferenceKey& row = CheckedRow(id, number);
+  const std::string value = store.Read(row.section, PreferenceKeyName(id, number), row.fallback);
+  if (const auto* text = std::get_if<TextField>(&row.field))
+    p.*(*text) = value;
+  else if (const auto* num = std::get_if<NumberField>(&row.field))
+    p.*(*num) = SettingsNumber(value);
+  else if (const auto* slot = std::get_if<SlotField>(&row.field))
+    (*slot)(p, number) = value;
+}
+
+void Load(Preferences& p, const SettingsStore& store, std::initializer_list<PrefKey> ids) {
+  for (PrefKey id : ids) Load(p, store, id);
 }
 
 }  // namespace
+
+const std::array<PreferenceKey, kPrefKeyCount>& PreferenceKeys() { return kKeys; }
+
+const PreferenceKey& PreferenceRow(PrefKey id) { return kKeys.at(static_cast<std::size_t>(id)); }
+
+std::string PreferenceKeyName(PrefKey id, int number) {
+  const PreferenceKey& row = CheckedRow(id, number);
+  std::string name(row.key);
+  if (row.Numbered()) name += std::to_string(number);
+  return name;
+}
+
+std::string ReadPreference(const SettingsStore& store, PrefKey id, int number) {
+  const PreferenceKey& row = CheckedRow(id, number);
+  return store.Read(row.section, PreferenceKeyName(id, number), row.fallback);
+}
+
+void WritePreference(SettingsStore& store, PrefKey id, std::string_view value) {
+  WritePreference(store, id, 0, value);
+}
+
+void WritePreference(SettingsStore& store, PrefKey id, int number, std::string_view value) {
+  const PreferenceKey& row = CheckedRow(id, number);
+  store.Write(row.section, PreferenceKeyName(id, number), value);
+}
+
+bool OnOrEmpty(std::string_view flag) { return flag.empty() || EqualsNoCase(flag, "on"); }
 
 void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompts,
                      const PreferencesContext& ctx) {
@@ -83,49 +141,26 @@ void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompt
   p.ImageDirectory = ctx.programFolder;
 
   // 2. The font, given to the active document's edit control at once.
-  p.FontName = Read(store, "Font", "FontName");
+  Load(p, store, FontName);
   if (ctx.activeEditor) ctx.activeEditor->SetFontName(p.FontName);
-  p.FontSize = SettingsNumber(Read(store, "Font", "FontSize"));
+  Load(p, store, FontSize);
   if (ctx.activeEditor) ctx.activeEditor->SetFontSize(p.FontSize);
 
   // 3. Folders and programs.
-  p.WorkingDirectory = Read(store, "Directory", "WorkingDirectory");
-  p.ImageDirectory = Read(store, "Directory", "ImageDirectory");
-  p.Browser = Read(store, "Apps", "Browser");
-  p.Browser2 = Read(store, "Apps", "Browser2");
-  p.ImageMapper = Read(store, "Apps", "ImageMapper");
-  p.FTPClient = Read(store, "Apps", "FTPClient");
-  p.PrinterProgram = Read(store, "Apps", "PrinterProgram");
+  Load(p, store, {WorkingDirectory, ImageDirectory, Browser, Browser2, ImageMapper, FTPClient, PrinterProgram});
 
   // 4. Window placement.
-  p.LeftXCoord = SettingsNumber(Read(store, "Window", "LeftXCoord"));
-  p.LeftYCoord = SettingsNumber(Read(store, "Window", "LeftYCoord"));
-  p.WindowXSize = SettingsNumber(Read(store, "Window", "WindowXSize"));
-  p.WindowYSize = SettingsNumber(Read(store, "Window", "WindowYSize"));
+  Load(p, store, {LeftXCoord, LeftYCoord, WindowXSize, WindowYSize});
 
   // 5. Switches and the menu level.
-  p.DocumentStartBox = Read(store, "Miscellaneous", "DocumentStartBox");
-  p.MainMenuBox = Read(store, "Miscellaneous", "MainMenuBox");
-  p.ColorTags = Read(store, "Miscellaneous", "ColorTags");
-  p.TableColorTags = Read(store, "Miscellaneous", "TableColorTags");
-  p.QuoteColorTags = Read(store, "Miscellaneous", "QuoteColorTags");
-  p.HTML3Menu = Read(store, "Menu", "HTML3Menu");
-  p.MenuSystem = Read(store, "Menu", "MenuSystem");
+  Load(p, store, {DocumentStartBox, MainMenuBox, ColorTags, TableColorTags, QuoteColorTags, HTML3Menu, MenuSystem});
 
   // 6. Custom menu choices, only for the custom level.
-  if (EqualsNoCase(p.MenuSystem, "custom")) {
-    p.StructMenu = Read(store, "Menu", "StructMenu");
-    p.AnchorMenu = Read(store, "Menu", "AnchorMenu");
-    p.FormsMenu = Read(store, "Menu", "FormsMenu");
-    p.TablesMenu = Read(store, "Menu", "TablesMenu");
-    p.NetscapeMenu = Read(store, "Menu", "NetscapeMenu");
-    p.IEMenu = Read(store, "Menu", "IEMenu");
-    p.JavaMenu = Read(store, "Menu", "JavaMenu");
-  }
+  if (EqualsNoCase(p.MenuSystem, "custom"))
+    Load(p, store, {StructMenu, AnchorMenu, FormsMenu, TablesMenu, NetscapeMenu, IEMenu, JavaMenu});
 
   // 7. Favourite addresses.
-  for (int i = 1; i <= 15; ++i)
-    p.FavoriteURLs[static_cast<size_t>(i)] = Read(store, "Favorite URLs", "URL" + std::to_string(i));
+  for (int i = PreferenceRow(URL).firstNumber; i <= PreferenceRow(URL).lastNumber; ++i) Load(p, store, URL, i);
 
   // 8. A width or height of 0 means the whole screen.
   if (p.WindowXSize == 0) p.WindowXSize = static_cast<std::int16_t>(std::min(ctx.screenWidthTwips, 32767));
@@ -137,17 +172,26 @@ void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompt
   else if (p.ImageDirectory.empty())
     prompts.Message("Image Directory statements not found in INI file.");
 
-  // 10. The user buttons of the toolbox.
-  for (int i = 4; i <= 8; ++i) {
-    const auto slot = static_cast<size_t>(i);
-    p.ButtonText[slot] = Read(store, "Toolbox", "ButtonText" + std::to_string(i));
-    if (ctx.setUserButtonCaption) ctx.setUserButtonCaption(i - 4, p.ButtonText[slot]);
-    p.ButtonInsText[slot] = Read(store, "Toolbox", "ButtonInsText" + std::to_string(i));
+  // 10. The user buttons of the toolbox: key number n is button n - 4.
+  const PreferenceKey& buttons = PreferenceRow(ButtonText);
+  for (int i = buttons.firstNumber; i <= buttons.lastNumber; ++i) {
+    Load(p, store, ButtonText, i);
+    if (ctx.setUserButtonCaption)
+      ctx.setUserButtonCaption(i - buttons.firstNumber, p.ButtonText[static_cast<std::size_t>(i)]);
+    Load(p, store, ButtonInsText, i);
   }
 }
 
 std::string PlacementText(long twips) {
   return twips >= 0 ? " " + std::to_string(twips) : std::to_string(twips);
+}
+
+void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips,
+                          long heightTwips) {
+  WritePreference(store, LeftXCoord, PlacementText(leftTwips));
+  WritePreference(store, LeftYCoord, PlacementText(topTwips));
+  WritePreference(store, WindowXSize, PlacementText(widthTwips));
+  WritePreference(store, WindowYSize, PlacementText(heightTwips));
 }
 
 }  // namespace qm

@@ -1,7 +1,7 @@
 #include "settings/toolbox_settings.h"
 
 #include "base/preferences.h"
-#include "base/settings_store.h"
+#include "settings/preference_keys.h"
 
 namespace qm {
 
@@ -18,9 +18,9 @@ void SaveToolboxRows(const ToolboxRows& rows, SettingsStore& store) {
   for (int r = 0; r < kToolboxRows; ++r) {
     const ToolboxRow& row = rows[static_cast<size_t>(r)];
     if (row.Caption.empty() || row.InsertText.empty()) continue;
-    const std::string number = std::to_string(r + kFirstToolboxKey);
-    store.Write("Toolbox", "ButtonText" + number, row.Caption);
-    store.Write("Toolbox", "ButtonInsText" + number, row.InsertText);
+    const int number = r + kFirstToolboxKey;
+    WritePreference(store, PrefKey::ButtonText, number, row.Caption);
+    WritePreference(store, PrefKey::ButtonInsText, number, row.InsertText);
   }
 }
 

@@ -22,7 +22,7 @@ using ToolboxRows = std::array<ToolboxRow, kToolboxRows>;
 // The rows as they show on opening: the current button captions and texts.
 ToolboxRows FillToolboxRows(const Preferences& prefs);
 
-// Writes "ButtonText" and "ButtonInsText" for each row whose two fields are
+// Writes ButtonText and ButtonInsText for each row whose two fields are
 // both filled; a half-filled row leaves that button as it was. The record is
 // not touched: the buttons change the next time the preferences are loaded.
 void SaveToolboxRows(const ToolboxRows& rows, SettingsStore& store);

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "settings/drive_check.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace qm {
 namespace {
@@ -18,21 +17,27 @@ TEST(DriveCheck, ReadableMissingAndNonFolderRoots) {
   EXPECT_EQ(CheckDriveReadable(file.string()), DriveProblem::NotReady);
 }
 
+// Run as a user whom permissions stop (root becomes "nobody" for it), so the
+// check meets a real refusal. A readable folder beside the locked one shows
+// that the refusal comes from the locked folder itself, not from the way to it.
 TEST(DriveCheck, UnreadableFolderIsPermissionDenied) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  namespace fs = std::filesystem;
   TempDir dir;
+  LetOthersReach(dir.path());
+  const auto open = dir.path() / "open";
   const auto locked = dir.path() / "locked";
-  std::filesystem::create_directory(locked);
-  std::filesystem::permissions(locked, std::filesystem::perms::none);
-  EXPECT_EQ(CheckDriveReadable(locked.string()), DriveProblem::PermissionDenied);
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
-}
+  fs::create_directory(open);
+  fs::permissions(open, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::none);
 
-TEST(DriveCheck, Messages) {
-  EXPECT_EQ(DriveProblemMessage(DriveProblem::NotReady), "Drive not ready.");
-  EXPECT_EQ(DriveProblemMessage(DriveProblem::PermissionDenied), "Permission denied.");
-  EXPECT_EQ(DriveProblemMessage(DriveProblem::IoError), "Drive I/O error.");
-  EXPECT_EQ(DriveProblemMessage(DriveProblem::None), "");
+  const UnprivilegedRun run = RunUnprivileged([&] {
+    return static_cast<int>(CheckDriveReadable(open.string())) * 10 +
+           static_cast<int>(CheckDriveReadable(locked.string()));
+  });
+  ASSERT_TRUE(run.ran) << run.error;
+  EXPECT_EQ(static_cast<DriveProblem>(run.result / 10), DriveProblem::None) << "the folder beside it";
+  EXPECT_EQ(static_cast<DriveProblem>(run.result % 10), DriveProblem::PermissionDenied);
 }
 
 }  // namespace

@@ -150,13 +150,14 @@ struct TypedCase {
   const char* section;
   const char* key;
   const char* typed;
+  const char* shownAgain;  // the field on the next opening
 };
 
 class SettingsTabTyped : public OptionsFixture, public ::testing::WithParamInterface<TypedCase> {};
 
-// Whatever is typed is stored as typed; where a number is needed it is read
-// back by the numeric rule.
-TEST_P(SettingsTabTyped, IsStoredAsTyped) {
+// Whatever is typed is stored as typed; the font size is shown again as the
+// number the numeric rule reads from it, which is also the record's size.
+TEST_P(SettingsTabTyped, IsStoredAsTypedAndShownAgain) {
   const TypedCase& c = GetParam();
   Open();
   model.settings.*(c.field) = c.typed;
@@ -164,41 +165,25 @@ TEST_P(SettingsTabTyped, IsStoredAsTyped) {
   model.AfterClose();
   EXPECT_EQ(Value(c.section, c.key), c.typed);
   Open();
-  if (c.field != &SettingsFields::FontSize) EXPECT_EQ(model.settings.*(c.field), c.typed);
+  EXPECT_EQ(model.settings.*(c.field), c.shownAgain);
+  EXPECT_EQ(std::to_string(prefs.FontSize), model.settings.FontSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, SettingsTabTyped,
     ::testing::Values(
-        TypedCase{"MissingFolder", &SettingsFields::WorkingDirectory, "Directory", "WorkingDirectory", "/no/such/folder"},
-        TypedCase{"BlankFolder", &SettingsFields::ImageDirectory, "Directory", "ImageDirectory", "   "},
-        TypedCase{"ProgramWithBlanks", &SettingsFields::Browser, "Apps", "Browser", "/opt/my browser/run it"},
-        TypedCase{"ProgramWithQuotes", &SettingsFields::PrinterProgram, "Apps", "PrinterProgram", "\"lp\" -d x; rm -rf ~"},
-        TypedCase{"FontSizeWord", &SettingsFields::FontSize, "Font", "FontSize", "abc"},
-        TypedCase{"FontSizeNegative", &SettingsFields::FontSize, "Font", "FontSize", "-3"},
-        TypedCase{"FontSizeHuge", &SettingsFields::FontSize, "Font", "FontSize", "99999"}),
+        TypedCase{"MissingFolder", &SettingsFields::WorkingDirectory, "Directory", "WorkingDirectory",
+                  "/no/such/folder", "/no/such/folder"},
+        TypedCase{"BlankFolder", &SettingsFields::ImageDirectory, "Directory", "ImageDirectory", "   ", "   "},
+        TypedCase{"ProgramWithBlanks", &SettingsFields::Browser, "Apps", "Browser", "/opt/my browser/run it",
+                  "/opt/my browser/run it"},
+        TypedCase{"ProgramWithQuotes", &SettingsFields::PrinterProgram, "Apps", "PrinterProgram",
+                  "\"lp\" -d x; rm -rf ~", "\"lp\" -d x; rm -rf ~"},
+        TypedCase{"FontSizeWordReadsAsZero", &SettingsFields::FontSize, "Font", "FontSize", "abc", "0"},
+        TypedCase{"FontSizeNegative", &SettingsFields::FontSize, "Font", "FontSize", "-3", "-3"},
+        TypedCase{"FontSizeHugeStopsAtTheLimit", &SettingsFields::FontSize, "Font", "FontSize", "99999", "32767"},
+        TypedCase{"FontSizeWithBlanksAndUnit", &SettingsFields::FontSize, "Font", "FontSize", " 12pt", "12"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SettingsTabFontSize, OddSizesReadBackByTheNumericRule) {
-  const std::pair<const char*, int> cases[] = {{"abc", 0}, {"-3", -3}, {"99999", 32767}, {" 12pt", 12}};
-  for (const auto& [typed, shown] : cases) {
-    SCOPED_TRACE(typed);
-    Preferences prefs;
-    RecordingStore store;
-    ScriptedPrompts prompts;
-    MemoryEditSurface editor;
-    PreferencesContext context;
-    context.activeEditor = &editor;
-    OptionsModel model(prefs, store, prompts, context);
-    model.Open();
-    model.settings.FontSize = typed;
-    model.Ok(OptionsTab::Settings);
-    model.AfterClose();
-    EXPECT_EQ(prefs.FontSize, shown);
-    model.Open();
-    EXPECT_EQ(model.settings.FontSize, std::to_string(shown));
-  }
-}
 
 struct ProgramCase {
   ProgramField which;
