@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "settings/preference_keys.h"
+
 namespace qm {
 
-struct Preferences;
 class SettingsStore;
 
 // The list of the Options dialog's "Favorite URLs" tab: one line per slot,
 // slot 1 first, empty slots as empty lines.
 class FavoriteUrlList {
  public:
-  static constexpr int kSlots = 15;
+  static constexpr int kSlots = PreferenceNumberCount(PrefKey::URL);
 
   FavoriteUrlList();
   void Fill(const Preferences& prefs);

@@ -16,70 +16,6 @@ namespace {
 
 using enum PrefKey;
 
-constexpr SlotField kFavoriteUrlSlot = [](Preferences& p, int n) -> std::string& {
-  return p.FavoriteURLs.at(static_cast<std::size_t>(n));
-};
-constexpr SlotField kButtonTextSlot = [](Preferences& p, int n) -> std::string& {
-  return p.ButtonText.at(static_cast<std::size_t>(n));
-};
-constexpr SlotField kButtonInsTextSlot = [](Preferences& p, int n) -> std::string& {
-  return p.ButtonInsText.at(static_cast<std::size_t>(n));
-};
-
-// The only place where sections and keys are spelled.
-constexpr std::array<PreferenceKey, kPrefKeyCount> kKeys = {{
-    {FontName, "Font", "FontName", "MS Sans Serif", &Preferences::FontName},
-    {FontSize, "Font", "FontSize", "10", &Preferences::FontSize},
-    {WorkingDirectory, "Directory", "WorkingDirectory", kDefaultFolder, &Preferences::WorkingDirectory},
-    {ImageDirectory, "Directory", "ImageDirectory", kDefaultFolder, &Preferences::ImageDirectory},
-    {Browser, "Apps", "Browser", kDefaultFolder, &Preferences::Browser},
-    {Browser2, "Apps", "Browser2", kDefaultFolder, &Preferences::Browser2},
-    {ImageMapper, "Apps", "ImageMapper", kDefaultFolder, &Preferences::ImageMapper},
-    {FTPClient, "Apps", "FTPClient", kDefaultFolder, &Preferences::FTPClient},
-    {PrinterProgram, "Apps", "PrinterProgram", kDefaultFolder, &Preferences::PrinterProgram},
-    {LeftXCoord, "Window", "LeftXCoord", "0", &Preferences::LeftXCoord},
-    {LeftYCoord, "Window", "LeftYCoord", "0", &Preferences::LeftYCoord},
-    {WindowXSize, "Window", "WindowXSize", "5000", &Preferences::WindowXSize},
-    {WindowYSize, "Window", "WindowYSize", "5000", &Preferences::WindowYSize},
-    {DocumentStartBox, "Miscellaneous", "DocumentStartBox", "on", &Preferences::DocumentStartBox},
-    {MainMenuBox, "Miscellaneous", "MainMenuBox", "on", &Preferences::MainMenuBox},
-    {ColorTags, "Miscellaneous", "ColorTags", "on", &Preferences::ColorTags},
-    {TableColorTags, "Miscellaneous", "TableColorTags", "on", &Preferences::TableColorTags},
-    {QuoteColorTags, "Miscellaneous", "QuoteColorTags", "on", &Preferences::QuoteColorTags},
-    {HTML3Menu, "Menu", "HTML3Menu", "off", &Preferences::HTML3Menu},
-    {MenuSystem, "Menu", "MenuSystem", "", &Preferences::MenuSystem},
-    {StructMenu, "Menu", "StructMenu", "off", &Preferences::StructMenu},
-    {AnchorMenu, "Menu", "AnchorMenu", "off", &Preferences::AnchorMenu},
-    {FormsMenu, "Menu", "FormsMenu", "off", &Preferences::FormsMenu},
-    {TablesMenu, "Menu", "TablesMenu", "off", &Preferences::TablesMenu},
-    {NetscapeMenu, "Menu", "NetscapeMenu", "off", &Preferences::NetscapeMenu},
-    {IEMenu, "Menu", "IEMenu", "off", &Preferences::IEMenu},
-    {JavaMenu, "Menu", "JavaMenu", "off", &Preferences::JavaMenu},
-    {URL, "Favorite URLs", "URL", "", kFavoriteUrlSlot, 1, 15},
-    {ButtonText, "Toolbox", "ButtonText", "", kButtonTextSlot, 4, 8},
-    {ButtonInsText, "Toolbox", "ButtonInsText", "", kButtonInsTextSlot, 4, 8},
-    {RecentFile, "Startup", "RecentFile", kRecentFileUnused, {}, 1, 4},
-}};
-
-// PreferenceRow indexes the table by the enum, so the rows must follow it.
-constexpr bool RowsFollowTheEnum() {
-  for (std::size_t i = 0; i < kKeys.size(); ++i)
-    if (static_cast<std::size_t>(kKeys[i].id) != i) return false;
-  return true;
-}
-static_assert(RowsFollowTheEnum(), "the key table must list its rows in PrefKey order");
-
-// A numbered list's numbers must fit its slots in the record.
-static_assert(kKeys[static_cast<std::size_t>(URL)].lastNumber < std::tuple_size_v<decltype(Preferences::FavoriteURLs)>);
-static_assert(kKeys[static_cast<std::size_t>(ButtonText)].lastNumber < std::tuple_size_v<decltype(Preferences::ButtonText)>);
-static_assert(kKeys[static_cast<std::size_t>(ButtonInsText)].lastNumber <
-              std::tuple_size_v<decltype(Preferences::ButtonInsText)>);
-// Each user button has a caption and a text, under the same numbers.
-static_assert(kKeys[static_cast<std::size_t>(ButtonText)].firstNumber ==
-                  kKeys[static_cast<std::size_t>(ButtonInsText)].firstNumber &&
-              kKeys[static_cast<std::size_t>(ButtonText)].lastNumber ==
-                  kKeys[static_cast<std::size_t>(ButtonInsText)].lastNumber);
-
 const PreferenceKey& CheckedRow(PrefKey id, int number) {
   const PreferenceKey& row = PreferenceRow(id);
   const bool fits = row.Numbered() ? number >= row.firstNumber && number <= row.lastNumber : number == 0;
@@ -106,10 +42,6 @@ void Load(Preferences& p, const SettingsStore& store, std::initializer_list<Pref
 }
 
 }  // namespace
-
-const std::array<PreferenceKey, kPrefKeyCount>& PreferenceKeys() { return kKeys; }
-
-const PreferenceKey& PreferenceRow(PrefKey id) { return kKeys.at(static_cast<std::size_t>(id)); }
 
 std::string PreferenceKeyName(PrefKey id, int number) {
   const PreferenceKey& row = CheckedRow(id, number);

@@ -80,11 +80,88 @@ struct PreferenceKey {
 inline constexpr std::string_view kDefaultFolder = "c:\\";
 inline constexpr std::string_view kRecentFileUnused = "Not Used";
 
+namespace key_table {
+
+using enum PrefKey;
+
+inline constexpr SlotField kFavoriteUrlSlot = [](Preferences& p, int n) -> std::string& {
+  return p.FavoriteURLs.at(static_cast<std::size_t>(n));
+};
+inline constexpr SlotField kButtonTextSlot = [](Preferences& p, int n) -> std::string& {
+  return p.ButtonText.at(static_cast<std::size_t>(n));
+};
+inline constexpr SlotField kButtonInsTextSlot = [](Preferences& p, int n) -> std::string& {
+  return p.ButtonInsText.at(static_cast<std::size_t>(n));
+};
+
 // The table of every key, one row per PrefKey in the enum's order. All
 // reading and writing of preferences goes through it, so each section and
-// key is spelled only there.
-const std::array<PreferenceKey, kPrefKeyCount>& PreferenceKeys();
-const PreferenceKey& PreferenceRow(PrefKey id);
+// key is spelled only here.
+inline constexpr std::array<PreferenceKey, kPrefKeyCount> kRows = {{
+    {FontName, "Font", "FontName", "MS Sans Serif", &Preferences::FontName},
+    {FontSize, "Font", "FontSize", "10", &Preferences::FontSize},
+    {WorkingDirectory, "Directory", "WorkingDirectory", kDefaultFolder, &Preferences::WorkingDirectory},
+    {ImageDirectory, "Directory", "ImageDirectory", kDefaultFolder, &Preferences::ImageDirectory},
+    {Browser, "Apps", "Browser", kDefaultFolder, &Preferences::Browser},
+    {Browser2, "Apps", "Browser2", kDefaultFolder, &Preferences::Browser2},
+    {ImageMapper, "Apps", "ImageMapper", kDefaultFolder, &Preferences::ImageMapper},
+    {FTPClient, "Apps", "FTPClient", kDefaultFolder, &Preferences::FTPClient},
+    {PrinterProgram, "Apps", "PrinterProgram", kDefaultFolder, &Preferences::PrinterProgram},
+    {LeftXCoord, "Window", "LeftXCoord", "0", &Preferences::LeftXCoord},
+    {LeftYCoord, "Window", "LeftYCoord", "0", &Preferences::LeftYCoord},
+    {WindowXSize, "Window", "WindowXSize", "5000", &Preferences::WindowXSize},
+    {WindowYSize, "Window", "WindowYSize", "5000", &Preferences::WindowYSize},
+    {DocumentStartBox, "Miscellaneous", "DocumentStartBox", "on", &Preferences::DocumentStartBox},
+    {MainMenuBox, "Miscellaneous", "MainMenuBox", "on", &Preferences::MainMenuBox},
+    {ColorTags, "Miscellaneous", "ColorTags", "on", &Preferences::ColorTags},
+    {TableColorTags, "Miscellaneous", "TableColorTags", "on", &Preferences::TableColorTags},
+    {QuoteColorTags, "Miscellaneous", "QuoteColorTags", "on", &Preferences::QuoteColorTags},
+    {HTML3Menu, "Menu", "HTML3Menu", "off", &Preferences::HTML3Menu},
+    {MenuSystem, "Menu", "MenuSystem", "", &Preferences::MenuSystem},
+    {StructMenu, "Menu", "StructMenu", "off", &Preferences::StructMenu},
+    {AnchorMenu, "Menu", "AnchorMenu", "off", &Preferences::AnchorMenu},
+    {FormsMenu, "Menu", "FormsMenu", "off", &Preferences::FormsMenu},
+    {TablesMenu, "Menu", "TablesMenu", "off", &Preferences::TablesMenu},
+    {NetscapeMenu, "Menu", "NetscapeMenu", "off", &Preferences::NetscapeMenu},
+    {IEMenu, "Menu", "IEMenu", "off", &Preferences::IEMenu},
+    {JavaMenu, "Menu", "JavaMenu", "off", &Preferences::JavaMenu},
+    {URL, "Favorite URLs", "URL", "", kFavoriteUrlSlot, 1, 15},
+    {ButtonText, "Toolbox", "ButtonText", "", kButtonTextSlot, 4, 8},
+    {ButtonInsText, "Toolbox", "ButtonInsText", "", kButtonInsTextSlot, 4, 8},
+    {RecentFile, "Startup", "RecentFile", kRecentFileUnused, {}, 1, 4},
+}};
+
+}  // namespace key_table
+
+constexpr const std::array<PreferenceKey, kPrefKeyCount>& PreferenceKeys() { return key_table::kRows; }
+constexpr const PreferenceKey& PreferenceRow(PrefKey id) {
+  return key_table::kRows[static_cast<std::size_t>(id)];
+}
+
+// The number of keys a numbered key has ("URL" has 15).
+constexpr int PreferenceNumberCount(PrefKey id) {
+  return PreferenceRow(id).lastNumber - PreferenceRow(id).firstNumber + 1;
+}
+
+namespace key_table {
+
+// PreferenceRow indexes the table by the enum, so the rows must follow it.
+constexpr bool RowsFollowTheEnum() {
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    if (static_cast<std::size_t>(kRows[i].id) != i) return false;
+  return true;
+}
+static_assert(RowsFollowTheEnum(), "the key table must list its rows in PrefKey order");
+
+// A numbered key's numbers must fit the slots of its list in the record.
+static_assert(PreferenceRow(URL).lastNumber < std::tuple_size_v<decltype(Preferences::FavoriteURLs)>);
+static_assert(PreferenceRow(ButtonText).lastNumber < std::tuple_size_v<decltype(Preferences::ButtonText)>);
+static_assert(PreferenceRow(ButtonInsText).lastNumber < std::tuple_size_v<decltype(Preferences::ButtonInsText)>);
+// Each user button has a caption and a text, under the same numbers.
+static_assert(PreferenceRow(ButtonText).firstNumber == PreferenceRow(ButtonInsText).firstNumber &&
+              PreferenceRow(ButtonText).lastNumber == PreferenceRow(ButtonInsText).lastNumber);
+
+}  // namespace key_table
 
 // The stored name of a key: "MainMenuBox", or for a numbered key its name
 // with the number ("URL7"). A number outside the key's range, or a number

@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "settings/preference_keys.h"
+
 namespace qm {
 
-struct Preferences;
 class SettingsStore;
 
 // One row of the Options dialog's Toolbox tab: row r edits user button r,
@@ -15,8 +16,8 @@ struct ToolboxRow {
   std::string InsertText;  // "Inserted Text"
 };
 
-inline constexpr int kToolboxRows = 5;
-inline constexpr int kFirstToolboxKey = 4;
+inline constexpr int kToolboxRows = PreferenceNumberCount(PrefKey::ButtonText);
+inline constexpr int kFirstToolboxKey = PreferenceRow(PrefKey::ButtonText).firstNumber;
 using ToolboxRows = std::array<ToolboxRow, kToolboxRows>;
 
 // The rows as they show on opening: the current button captions and texts.

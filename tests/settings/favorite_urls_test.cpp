@@ -47,8 +47,9 @@ TEST_F(FavoriteUrlsTab, WithoutASelectedLineOnlyTheTextBoxEmpties) {
   EXPECT_EQ(box, "");
   ASSERT_EQ(model.favorites.Lines().size(), 15u);
   EXPECT_EQ(model.favorites.Lines()[1], "http://b.example/");
-  for (size_t i = 0; i < 15; ++i)
+  for (size_t i = 0; i < 15; ++i) {
     if (i != 1) EXPECT_EQ(model.favorites.Lines()[i], "") << i;
+  }
 }
 
 TEST_F(FavoriteUrlsTab, ReplacingWithAnEmptyBoxStoresAnEmptySlot) {
