@@ -48,7 +48,8 @@ TEST_F(FavoriteUrlsTab, WithoutASelectedLineOnlyTheTextBoxEmpties) {
   ASSERT_EQ(model.favorites.Lines().size(), 15u);
   EXPECT_EQ(model.favorites.Lines()[1], "http://b.example/");
   for (size_t i = 0; i < 15; ++i) {
-    if (i != 1) EXPECT_EQ(model.favorites.Lines()[i], "") << i;
+    if (i == 1) continue;
+    EXPECT_EQ(model.favorites.Lines()[i], "") << i;
   }
 }
 
