@@ -12,7 +12,8 @@
 #include <string>
 
 #include "base/app_state.h"
-#include "files/document_files.h"
+#include "bench/bench_support.h"
+#include "files/file_commands.h"
 #include "base/memory_settings_store.h"
 #include "base/clock.h"
 #include "shell/document_window.h"
@@ -37,48 +38,15 @@ std::string DensePage() {
 
 const qm::ColorSwitches kSwitches{"on", "on", "on"};
 
-// The widgets need one application object for the whole run, on the
-// offscreen platform unless the caller chose another.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "quillmark_bench";
-  static char* argv[] = {name, nullptr};
-  static const bool platformSet = [] {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    return true;
-  }();
-  (void)platformSet;
-  static QApplication app(argc, argv);
-  return app;
-}
-
 // A shown control holding the dense page, laid out and painted once.
 std::unique_ptr<qm::ScintillaEditSurface> ShownEditor() {
-  App();
+  qm::bench::App();
   auto editor = std::make_unique<qm::ScintillaEditSurface>();
   editor->resize(800, 600);
   editor->show();
   editor->SetText(DensePage());
   return editor;
 }
-
-// Prompts that answer nothing: the benchmark page has no broken values.
-class SilentPrompts : public qm::Prompts {
- public:
-  qm::MessageAnswer Message(std::string_view, std::string_view, qm::MessageButtons,
-                            qm::MessageIcon) override {
-    return qm::MessageAnswer::Ok;
-  }
-  std::optional<std::string> OpenFile(const qm::FileDialogRequest&) override { return {}; }
-  std::optional<std::string> SaveFile(const qm::FileDialogRequest&) override { return {}; }
-  std::optional<qm::Rgb> ChooseColor(qm::Rgb) override { return {}; }
-  std::optional<qm::FontChoice> ChooseFont(const qm::FontChoice&) override { return {}; }
-  std::optional<std::string> ChooseFolder(std::string_view) override { return {}; }
-  void Beep() override {}
-  void SetBusy(bool) override {}
-  bool RunModal(std::string_view, qm::DialogModel&) override { return false; }
-  bool CanRunModal(std::string_view) const override { return false; }
-};
 
 void BM_ColorizeTagRuns(benchmark::State& state) {
   const std::string page = DensePage();
@@ -105,7 +73,7 @@ void BM_ColorizeTagsOnScintilla(benchmark::State& state) {
   qm::ScintillaEditSurface& editor = *shown;
   editor.SetSelStart(1000);
   QApplication::processEvents();
-  SilentPrompts prompts;
+  qm::bench::SilentPrompts prompts;
   for (auto _ : state) {
     qm::ColorizeTags(editor, prompts, kSwitches, nullptr);
     // Let the control repaint once, as it would after the command returns.
@@ -131,7 +99,7 @@ void BM_ColorizeTagsNoRepaint(benchmark::State& state) {
   auto shown = ShownEditor();
   qm::ScintillaEditSurface& editor = *shown;
   QApplication::processEvents();
-  SilentPrompts prompts;
+  qm::bench::SilentPrompts prompts;
   for (auto _ : state) qm::ColorizeTags(editor, prompts, kSwitches, nullptr);
   QApplication::processEvents();
 }
@@ -152,7 +120,7 @@ BENCHMARK(BM_HideShowOnScintilla)->Unit(benchmark::kMillisecond);
 // Opening a file to the coloured document: read, a new document window, the
 // text placed and coloured, as File > Open does after its dialog.
 void BM_OpenToColoured(benchmark::State& state) {
-  App();
+  qm::bench::App();
   char folder[] = "/tmp/qmbench.XXXXXX";
   if (!mkdtemp(folder)) {
     state.SkipWithError("no temporary folder");
@@ -160,7 +128,7 @@ void BM_OpenToColoured(benchmark::State& state) {
   }
   const std::string path = std::string(folder) + "/dense.htm";
   std::ofstream(path, std::ios::binary) << DensePage();
-  SilentPrompts prompts;
+  qm::bench::SilentPrompts prompts;
   qm::MemorySettingsStore settings;
   qm::RecordingLauncher launcher;
   qm::FixedClock clock{qm::DateTime{}};
@@ -171,10 +139,10 @@ void BM_OpenToColoured(benchmark::State& state) {
   window.resize(800, 600);
   window.show();
   for (auto _ : state) {
-    qm::DocumentWindow* doc = window.files().LoadDocumentFile(path);
+    const int slot = qm::LoadDocumentFile(window, path);
     QApplication::processEvents();
     state.PauseTiming();
-    window.CloseDocumentWindow(doc);
+    window.CloseDocument(slot);
     QApplication::processEvents();
     state.ResumeTiming();
   }

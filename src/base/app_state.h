@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "base/document_slots.h"
@@ -46,6 +47,10 @@ struct AppState {
   std::string StartWebWizard;
   // The document named on the command line, opened at the end of start-up.
   std::string commandLineDocument;
+  // What the File menus' recent-file entries 1..4 show; empty while hidden.
+  std::array<std::string, 4> RecentFileCaptions;
+  // The file last chosen by Insert File, offered again next time.
+  std::string LastInsertedFile;
 };
 
 }  // namespace qm

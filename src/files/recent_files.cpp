@@ -36,6 +36,24 @@ void RecentFileMenu::Refresh(const SettingsStore& store) {
   }
 }
 
+std::array<std::string, kRecentFileCount> RecentFileMenu::Shown() const {
+  std::array<std::string, kRecentFileCount> shown;
+  for (size_t k = 0; k < shown.size(); ++k)
+    if (visible_[k]) shown[k] = captions_[k];
+  return shown;
+}
+
+RecentFileMenu RecentFileMenu::Showing(const std::array<std::string, kRecentFileCount>& shown) {
+  RecentFileMenu menu;
+  for (size_t k = 0; k < shown.size(); ++k) {
+    menu.visible_[k] = !shown[k].empty();
+    if (!menu.visible_[k]) continue;
+    menu.captions_[k] = shown[k];
+    menu.separatorVisible_ = true;
+  }
+  return menu;
+}
+
 bool RecentFileMenu::IsRecentFile(std::string_view path) const {
   for (size_t k = 0; k < captions_.size(); ++k)
     if (visible_[k] && captions_[k] == path) return true;

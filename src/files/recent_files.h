@@ -37,6 +37,11 @@ class RecentFileMenu {
   // shown entry.
   bool IsRecentFile(std::string_view path) const;
 
+  // The entries as a menu shows them: an entry's caption, empty while hidden.
+  std::array<std::string, kRecentFileCount> Shown() const;
+  // The menu that shows those entries.
+  static RecentFileMenu Showing(const std::array<std::string, kRecentFileCount>& shown);
+
   bool SeparatorVisible() const { return separatorVisible_; }
   // Entry 1..4.
   const std::string& Caption(int entry) const { return captions_.at(Index(entry)); }

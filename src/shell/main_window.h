@@ -9,90 +9,76 @@
 #include <vector>
 
 #include "base/app_state.h"
-#include "settings/preference_keys.h"
+#include "base/command_table.h"
+#include "base/workspace.h"
 
-class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 
 namespace qm {
 
-class DocumentFiles;
+class DocumentMenus;
+class DocumentRegistry;
 class DocumentWindow;
-class EditSurface;
 class HelpWindow;
+class StatusPanels;
+struct PreferencesContext;
 
 // The program's frame (object name MDIForm1), captioned "Quillmark 97": the
 // document windows in its client area, the status bar below. While no
 // document window is open it shows its own short menu bar (File, Options,
-// Help); otherwise the active document window's menus.
-class MainWindow : public QMainWindow {
+// Help); otherwise the shared document menus with the active window's state.
+// It is the Workspace the commands run over.
+class MainWindow : public QMainWindow, public Workspace {
   Q_OBJECT
 
  public:
   MainWindow(AppState& state, Services& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  AppState& state() { return state_; }
-  Services& services() { return services_; }
-  DocumentFiles& files() { return *files_; }
+  // The handlers of the command table. Register before the menus are first
+  // shown (at Start or the first document window): a row without a handler
+  // then is built disabled.
+  CommandHandlers& handlers() { return handlers_; }
 
   // The start-up sequence: preferences, placement, start screens, the first
   // document window, the command line's document.
   void Start();
 
-  // Document windows.
+  // Workspace.
+  AppState& state() override { return state_; }
+  Services& services() override { return services_; }
+  int ActiveSlot() override;
+  EditSurface* EditorInSlot(int slot) override;
+  EditSurface& CreateDocumentWindow(int slot, const std::string& caption) override;
+  std::string Caption(int slot) override;
+  void SetCaption(int slot, const std::string& caption) override;
+  void ActivateDocument(int slot) override;
+  void CloseDocument(int slot) override;
+  bool CloseAllDocuments() override;
+  MenuVisibility* MenusOf(int slot) override;
+  void SetToolboxChecked(int slot, bool checked) override;
+  void Quit() override;
+  void ShowRecentFiles(const std::vector<std::string>& captions) override;
+  void ShowMessage(const std::string& text) override;
+  void ShowSize(long length) override;
+  void ShowTime() override;
+  void ShowHelp(int topic) override;
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+
+  // Document windows as windows.
   DocumentWindow* NewDocument();
   DocumentWindow* ActiveDocument() const;
-  EditSurface* ActiveEditor() const;
   DocumentWindow* DocumentInSlot(int slot) const;
-  // Makes the window of a slot just taken, shown maximised and active.
-  DocumentWindow* CreateDocumentWindow(int slot, const std::string& caption);
-  // The preferred font on a new document's edit control.
-  void ApplyNewDocumentFont(EditSurface& editor);
-  // `folder` when it exists, otherwise the user's home folder.
-  static std::string ExistingFolder(const std::string& folder);
-  void ActivateDocument(DocumentWindow* window);
-  void CloseDocumentWindow(DocumentWindow* window);
-  // Asks every document window to close; false when one stayed open.
-  bool CloseAllDocuments();
+  DocumentRegistry& documents() { return *documents_; }
+  StatusPanels& panels() { return *panels_; }
+  DocumentMenus& documentMenus() { return *documentMenus_; }
+  // The short menus shown while no document is open.
+  const QList<QMenu*>& mainMenus();
 
-  // New pages.
-  void NewPageFromDocumentMenu();
-  void NewPageFromMainMenu();
-  // Fills the first window with the start-up page.
-  void MakeStartupPage(DocumentWindow& window, const std::string& title);
-
-  // Saving the active document.
-  void SaveActive(bool ignoreCase);
-  void SaveActiveAs();
-  bool SaveActiveTo(const std::string& path);
-
-  // Window menu.
-  void Cascade();
-  void TileHorizontally();
-  void TileVertically();
-  void ArrangeIcons();
-  void FillWindowList(QMenu* menu);
-
-  // Options and help.
   void ShowOptions();
-  void RefreshTagColors();
-  // Colours a document's tags by the preferences, with the status texts.
-  void ColorizeDocument(EditSurface& editor);
-  void ShowHelp(int topic);
   void ShowAbout();
-  // The four recent-file items (a separator and four hidden entries).
-  void AddRecentFileItems(QMenu* menu, QObject* owner);
-
-  // Status bar.
-  void ShowSize(long length);
-  void ShowPosition(long position);
-  void ShowTime();
-  void ShowMessage(const std::string& text);
-  void OnMouseOverEditor();
-  void InsertDateAndTime();
 
   // Called once, when the first document window has painted.
   void OnFirstDocumentPainted(std::function<void()> callback) { firstPaint_ = std::move(callback); }
@@ -110,27 +96,25 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Tile(bool horizontally);
-  void OnSubWindowActivated(QMdiSubWindow* sub);
+  void RegisterWindowCommands();
+  void OnActivated(DocumentWindow* doc);
   void OnDocumentClosed(int slot);
   void ShowMenusFor(DocumentWindow* doc);
-  void BuildShortMenus();
-  void BuildStatusBar();
-  void NewPage(bool longForm, bool quickColors);
-  // Makes the current folder the working folder, or the home folder when the
-  // stored one does not exist.
-  void EnterWorkingFolder();
 
   AppState& state_;
   Services& services_;
+  CommandHandlers handlers_;
   QMdiArea* mdi_;
-  std::unique_ptr<DocumentFiles> files_;
-  std::vector<QPointer<DocumentWindow>> windows_;  // DocumentWindows, slot n at n - 1
-  QList<QMenu*> shortMenus_;
-  QLabel* message_ = nullptr;   // Panel3D2
-  QLabel* time_ = nullptr;      // Panel3D3
-  QLabel* size_ = nullptr;      // Panel3D6
-  QLabel* position_ = nullptr;  // SSPanel1
+  DocumentRegistry* documents_;
+  StatusPanels* panels_;
+  std::unique_ptr<DocumentMenus> documentMenus_;
+  QWidget* mainMenuHolder_;
+  QList<QMenu*> mainMenus_;
+  bool mainMenusBuilt_ = false;
+  // The document whose menu state the shared menus show, and whether the
+  // menu bar holds the document menus (rather than the short ones).
+  DocumentWindow* shownFor_ = nullptr;
+  bool documentMenusShown_ = false;
   QPointer<HelpWindow> help_;
   std::vector<std::string> userButtonCaptions_;
   std::function<void()> firstPaint_;

@@ -1,21 +1,18 @@
-// The main window's start-up sequence, new pages, and window placement.
-#include <QAction>
+// The main window's start-up sequence and window placement.
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QMdiArea>
 #include <QScreen>
 
-#include "files/document_files.h"
 #include "base/ascii.h"
+#include "base/folders.h"
 #include "base/settings_store.h"
-#include "tags/menu_level_actions.h"
-#include "tools/quick_color_tags.h"
-#include "shell/document_window.h"
-#include "shell/main_window.h"
+#include "files/document_commands.h"
+#include "files/file_commands.h"
+#include "files/new_page.h"
 #include "files/page_skeleton.h"
 #include "qt/qt_text.h"
-#include "qt/scintilla_edit_surface.h"
+#include "settings/preference_keys.h"
+#include "shell/main_window.h"
 #include "shell/start_screens.h"
 #include "shell/window_placement.h"
 
@@ -34,6 +31,56 @@ std::vector<PixelRect> Screens() {
     rects.push_back({r.x(), r.y(), r.width(), r.height()});
   }
   return rects;
+}
+
+// Makes the current folder the working folder, or the home folder when the
+// stored one does not exist; new files are saved there first.
+void EnterWorkingFolder(AppState& state) {
+  QDir::setCurrent(Ui(ExistingFolder(state.preferences.WorkingDirectory)));
+  std::string path = Utf8(QDir::currentPath());
+  if (path.empty() || path.back() != '/') path += '/';
+  state.SaveDirectory = path;
+}
+
+// The main-menu screen, unless switched off: it may ask for the Web Wizard,
+// and may be switched off for good.
+void ShowMainMenuScreen(MainWindow& main) {
+  if (!OnOrEmpty(main.state().preferences.MainMenuBox)) return;
+  MainMenuModel menu;
+  menu.openHelp = [&main](int topic) { main.ShowHelp(topic); };
+  main.services().prompts.RunModal(kMainMenuDialog, menu);
+  if (menu.webWizard) main.state().StartWebWizard = "yes";
+  if (menu.dontShowAgain) main.services().settings.Write("Miscellaneous", "MainMenuBox", "off");
+}
+
+// The first document window: the start-up page, or, when the Start screen
+// asks to open a file, an empty window and the Open dialog.
+void OpenFirstDocument(MainWindow& main) {
+  AppState& state = main.state();
+  const bool wizard = EqualsNoCase(state.StartWebWizard, "yes");
+  const bool startScreen = !wizard && EqualsNoCase(state.preferences.DocumentStartBox, "on");
+  state.DocumentStates = DocumentSlots();
+  state.toolbar.EnableToolbarButtons();
+  if (!startScreen) {
+    state.NewDocumentSlot = state.DocumentStates.FindFreeDocumentSlot();
+    main.CreateDocumentWindow(state.NewDocumentSlot, "Untitled:1");
+    MakeStartupPage(main, state.NewDocumentSlot, kStartupPageTitle);
+    return;
+  }
+  StartScreenModel start;
+  start.newPageMode = state.newPage.NewPageMode;
+  main.services().prompts.RunModal(kStartDialog, start);
+  state.newPage.NewPageMode = start.newPageMode;
+  state.NewDocumentSlot = state.DocumentStates.FindFreeDocumentSlot();
+  EditSurface& first = main.CreateDocumentWindow(state.NewDocumentSlot, "Untitled:1");
+  if (state.newPage.NewPageMode == 1) {
+    MakeStartupPage(main, state.NewDocumentSlot, state.newPage.NewPageTitle);
+    state.newPage.NewPageMode = 0;
+  } else {
+    ApplyNewDocumentFont(state.preferences, first);
+    first.SetFocus();
+    OpenDocumentDialog(main);
+  }
 }
 
 }  // namespace
@@ -76,121 +123,21 @@ void MainWindow::WritePlacement() {
   store.Write("Window", "WindowYSize", PlacementText(PixelsToTwips(g.height(), dpi)));
 }
 
-std::string MainWindow::ExistingFolder(const std::string& folder) {
-  const QString f = Ui(folder);
-  return !f.isEmpty() && QFileInfo(f).isDir() ? folder : Utf8(QDir::homePath());
-}
-
-void MainWindow::EnterWorkingFolder() {
-  QDir::setCurrent(Ui(ExistingFolder(state_.preferences.WorkingDirectory)));
-  std::string path = Utf8(QDir::currentPath());
-  if (path.empty() || path.back() != '/') path += '/';
-  state_.SaveDirectory = path;
-}
-
-void MainWindow::MakeStartupPage(DocumentWindow& window, const std::string& title) {
-  EditSurface& editor = window.editor();
-  ApplyNewDocumentFont(editor);
-  const std::string page = PageSkeleton(SkeletonForm::Short, title,
-                                        state_.newPage.NewPageBodyAttributes, services_.clock.Now());
-  editor.SetText(page);
-  editor.EmptyUndoBuffer();
-  if (EqualsNoCase(state_.preferences.ColorTags, "on")) ColorizeDocument(editor);
-  state_.DocumentStates[window.SlotIndex()].Dirty = false;
-  editor.SetSelStart(editor.Length() + 5000);
-  editor.SetSelStart(editor.SelStart() - kPageCaretBack);
-  ApplyStartupMenuLevel(&window, state_.preferences);
-}
-
-void MainWindow::NewPage(bool longForm, bool quickColors) {
-  state_.newPage.NewPageMode = 1;
-  state_.newPage.NewPageBodyAttributes.clear();
-  DocumentWindow* doc = NewDocument();
-  doc->editor().SetFocus();
-  const int slot = state_.NewDocumentSlot;
-  EditSurface& editor = doc->editor();
-  const std::string page =
-      PageSkeleton(longForm ? SkeletonForm::Long : SkeletonForm::Short, state_.newPage.NewPageTitle,
-                   state_.newPage.NewPageBodyAttributes, services_.clock.Now());
-  // The text up to and including "<BODY" first, then the rest at the caret.
-  const auto split = page.find("<BODY") + 5;
-  editor.SetText(page.substr(0, split));
-  editor.SetSelStart(editor.Length());
-  editor.SetSelText(page.substr(split));
-  editor.EmptyUndoBuffer();
-  // The document menu's New colours quickly, and only for exactly "on".
-  const std::string& colorTags = state_.preferences.ColorTags;
-  if (quickColors ? colorTags == "on" : EqualsNoCase(colorTags, "on")) {
-    if (quickColors)
-      QuickColorTags(editor);
-    else
-      ColorizeDocument(editor);
-  }
-  if (state_.DocumentStates.Valid(slot)) state_.DocumentStates[slot].Dirty = false;
-  editor.SetSelStart(editor.Length() + 5000);
-  editor.SetSelStart(editor.SelStart() - kPageCaretBack);
-  state_.newPage.NewPageMode = 0;
-}
-
-void MainWindow::NewPageFromDocumentMenu() {
-  // The toolbox is put away first: no check mark, not shown in new windows.
-  if (DocumentWindow* doc = ActiveDocument())
-    if (QAction* toolbox = doc->item("mnuToolbox")) toolbox->setChecked(false);
-  state_.ToolboxShown = 0;
-  NewPage(/*longForm=*/false, /*quickColors=*/true);
-}
-
-void MainWindow::NewPageFromMainMenu() { NewPage(/*longForm=*/true, /*quickColors=*/false); }
-
 void MainWindow::Start() {
-  // 1-2. Preferences.
   state_.StartupComplete = false;
+  mainMenus();
   LoadPreferences();
-  // 3. Placement.
   ApplyPlacement();
   show();
-  // 4. The working folder.
-  EnterWorkingFolder();
-  Prompts& prompts = services_.prompts;
-  // 5. The main-menu screen.
-  if (OnOrEmpty(state_.preferences.MainMenuBox)) {
-    MainMenuModel menu;
-    menu.openHelp = [this](int topic) { ShowHelp(topic); };
-    prompts.RunModal(kMainMenuDialog, menu);
-    if (menu.webWizard) state_.StartWebWizard = "yes";
-    if (menu.dontShowAgain) services_.settings.Write("Miscellaneous", "MainMenuBox", "off");
-  }
-  // 6-7. The first document window.
-  const bool wizard = EqualsNoCase(state_.StartWebWizard, "yes");
-  const bool startScreen = !wizard && EqualsNoCase(state_.preferences.DocumentStartBox, "on");
-  state_.DocumentStates = DocumentSlots();
-  state_.toolbar.EnableToolbarButtons();
-  if (!startScreen) {
-    state_.NewDocumentSlot = state_.DocumentStates.FindFreeDocumentSlot();
-    MakeStartupPage(*CreateDocumentWindow(1, "Untitled:1"), kStartupPageTitle);
-  } else {
-    StartScreenModel start;
-    start.newPageMode = state_.newPage.NewPageMode;
-    prompts.RunModal(kStartDialog, start);
-    state_.newPage.NewPageMode = start.newPageMode;
-    state_.NewDocumentSlot = state_.DocumentStates.FindFreeDocumentSlot();
-    DocumentWindow* first = CreateDocumentWindow(1, "Untitled:1");
-    if (state_.newPage.NewPageMode == 1) {
-      MakeStartupPage(*first, state_.newPage.NewPageTitle);
-      state_.newPage.NewPageMode = 0;
-    } else {
-      ApplyNewDocumentFont(first->editor());
-      first->editor().SetFocus();
-      files_->OpenDocumentDialog();
-    }
-  }
-  // 8. The recent files in the File menus.
-  files_->RefreshRecentFileMenus();
-  // 10-11. Preferences again, now with a document to take the font.
+  EnterWorkingFolder(state_);
+  ShowMainMenuScreen(*this);
+  OpenFirstDocument(*this);
+  RefreshRecentFileMenus(*this);
+  // Again, now with a document to take the preferred font.
   LoadPreferences();
   state_.StartupComplete = true;
-  // 13. The document named on the command line, whole and unchanged.
-  if (!state_.commandLineDocument.empty()) files_->LoadDocumentFile(state_.commandLineDocument);
+  // The document named on the command line, whole and unchanged.
+  if (!state_.commandLineDocument.empty()) LoadDocumentFile(*this, state_.commandLineDocument);
 }
 
 }  // namespace qm

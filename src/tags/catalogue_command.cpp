@@ -1,5 +1,8 @@
 #include "base/app_state.h"
+#include "base/command_table.h"
 #include "base/edit_surface.h"
+#include "base/workspace.h"
+#include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
 #include "tags/tag_engine.h"
 
@@ -7,12 +10,12 @@ namespace qm {
 
 namespace {
 
-bool RunEdit(const CatalogueItem& item, EditSurface& editor, AppState& state, const Clock& clock) {
+bool RunEdit(const CatalogueItem& item, EditSurface& editor, const TagCommandContext& context) {
   switch (item.kind) {
     case ItemKind::Wrap:
-      state.tags.OpenTag = std::string(item.text);
-      state.tags.CloseTag = std::string(item.closeTag);
-      WrapSelection(editor, state.snapshot, state.tags);
+      context.tags.OpenTag = std::string(item.text);
+      context.tags.CloseTag = std::string(item.closeTag);
+      WrapSelection(editor, context.snapshot, context.tags);
       return true;
     case ItemKind::Single:
       InsertAtCaret(editor, item.text, item.focus);
@@ -27,10 +30,10 @@ bool RunEdit(const CatalogueItem& item, EditSurface& editor, AppState& state, co
       InsertNote(editor, item.text);
       return true;
     case ItemKind::DateTime:
-      InsertDateAndTime(editor, clock);
+      InsertDateAndTime(editor, context.clock);
       return true;
     case ItemKind::UserButton: {
-      const auto& slots = state.preferences.ButtonInsText;
+      const auto& slots = context.userButtonTexts;
       const auto slot = static_cast<std::size_t>(item.number);
       InsertAtCaret(editor, slot < slots.size() ? slots[slot] : std::string(), false);
       return true;
@@ -45,12 +48,22 @@ bool RunEdit(const CatalogueItem& item, EditSurface& editor, AppState& state, co
 
 }  // namespace
 
-bool RunCatalogueCommand(const CatalogueItem& item, EditSurface& editor, AppState& state,
-                         const Clock& clock) {
-  const bool done = RunEdit(item, editor, state, clock);
+bool RunCatalogueCommand(const CatalogueItem& item, EditSurface& editor, const TagCommandContext& context) {
+  const bool done = RunEdit(item, editor, context);
   // A palette button hands the keyboard back to the document it acted on.
   if (done && item.menu == CatalogueMenu::Toolbar) editor.SetFocus();
   return done;
+}
+
+void RegisterTagCommands(CommandHandlers& handlers) {
+  handlers.Register(kTagCommand, [](Workspace& ws, const CommandRow& row) {
+    const CatalogueItem* item = FindCatalogueItem(row.name);
+    EditSurface* editor = ws.ActiveEditor();
+    if (!item || !editor) return;
+    AppState& state = ws.state();
+    RunCatalogueCommand(*item, *editor,
+                        {state.snapshot, state.tags, state.preferences.ButtonInsText, ws.services().clock});
+  });
 }
 
 }  // namespace qm

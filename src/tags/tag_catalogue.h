@@ -1,14 +1,26 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace qm {
 
 class Clock;
+class CommandHandlers;
 class EditSurface;
-struct AppState;
+struct TagPair;
+struct UndoSnapshot;
+
+// What a tag command reads and changes besides the text.
+struct TagCommandContext {
+  UndoSnapshot& snapshot;
+  TagPair& tags;
+  const std::array<std::string, 9>& userButtonTexts;  // ButtonInsText, slots 4..8
+  const Clock& clock;
+};
 
 // Where a catalogue row lives: one of the document window's three tag menus,
 // or the main window's tag palette.
@@ -59,7 +71,10 @@ std::vector<std::string_view> SubmenuPath(const CatalogueItem& item);
 // for rows that open a dialog or hold no command (submenus, separators):
 // those are the caller's to handle. Palette buttons give the edit control the
 // focus after their action.
-bool RunCatalogueCommand(const CatalogueItem& item, EditSurface& editor, AppState& state,
-                         const Clock& clock);
+bool RunCatalogueCommand(const CatalogueItem& item, EditSurface& editor, const TagCommandContext& context);
+
+// The handler of every command-table row that is a catalogue edit: the
+// row's edit on the active document, if one is open.
+void RegisterTagCommands(CommandHandlers& handlers);
 
 }  // namespace qm

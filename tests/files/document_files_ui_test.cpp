@@ -4,7 +4,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
-#include "files/document_files.h"
+#include "files/file_commands.h"
+#include "shell/document_menus.h"
 #include "support/shell_fixture_ui.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +18,18 @@ class DocumentFilesTest : public ShellFixture {
     settings.Write("Miscellaneous", "ColorTags", "off");
     StartPlain();
   }
-  DocumentFiles& files() { return window->files(); }
+  // The file commands on the real windows, returning the window they made.
+  struct Files {
+    MainWindow& w;
+    DocumentWindow* LoadDocumentFile(const std::string& path) { return w.DocumentInSlot(qm::LoadDocumentFile(w, path)); }
+    DocumentWindow* LoadUnixFile(const std::string& path) { return w.DocumentInSlot(qm::LoadUnixFile(w, path)); }
+    void OpenDocumentDialog() { qm::OpenDocumentDialog(w); }
+    void InsertFile() { qm::InsertFile(w); }
+    void ExportUnixFile() { qm::ExportUnixFile(w); }
+  };
+  Files files() { return Files{*window}; }
+  QObject* MainMenus() { return window->findChild<QWidget*>("MainMenus"); }
+  QObject* DocumentMenus() { return window->documentMenus().holder(); }
   std::vector<std::string> RecentCaptions(QObject* owner) {
     std::vector<std::string> shown;
     for (int i = 1; i <= 4; ++i) {
@@ -61,7 +73,7 @@ TEST_F(DocumentFilesTest, EveryByteSurvivesOpenAndSave) {
   DocumentWindow* doc = files().LoadDocumentFile(file.string());
   ASSERT_NE(doc, nullptr);
   EXPECT_EQ(doc->editor().Text(), all);
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(TempDir::ReadFile(file), all + "\r\n");
 }
 
@@ -73,7 +85,7 @@ TEST_F(DocumentFilesTest, ATemplateOpensUntitledAndStaysUntouched) {
   doc->editor().SetText("<HTML>changed</HTML>");
   const std::string saved = (dir.path() / "new.htm").string();
   prompts.files.push_back(saved);
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(TempDir::ReadFile(tmpl), "<HTML></HTML>");
   EXPECT_EQ(TempDir::ReadFile(saved), "<HTML>changed</HTML>\r\n");
 }
@@ -98,7 +110,7 @@ TEST_F(DocumentFilesTest, OddNamesOpenAndSaveUnderTheirOwnName) {
   DocumentWindow* doc = files().LoadDocumentFile(odd.string());
   ASSERT_NE(doc, nullptr);
   doc->editor().SetText("y");
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(TempDir::ReadFile(odd), "y\r\n");
 }
 
@@ -108,7 +120,7 @@ TEST_F(DocumentFilesTest, SavingOverAReadOnlyFileChangesNothing) {
   ASSERT_NE(doc, nullptr);
   std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
   doc->editor().SetText("new");
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(prompts.MessageTexts().back(), "Read only file.  Use Save As to save the file.");
   EXPECT_EQ(TempDir::ReadFile(locked), "old");
   EXPECT_TRUE(state.DocumentStates[doc->SlotIndex()].Dirty);
@@ -128,7 +140,7 @@ TEST_F(DocumentFilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   rlimit small = before;
   small.rlim_cur = 1000;
   setrlimit(RLIMIT_FSIZE, &small);
-  window->SaveActive(false);
+  SaveActive(*window, false);
   setrlimit(RLIMIT_FSIZE, &before);
   sigaction(SIGXFSZ, &old, nullptr);
 
@@ -144,22 +156,22 @@ TEST_F(DocumentFilesTest, RecentFilesNewestFirstInEveryFileMenu) {
   std::vector<std::string> paths;
   for (const char* name : {"a.htm", "b.htm", "c.htm", "d.htm", "e.htm"})
     paths.push_back(dir.WriteFile(name, name).string());
-  EXPECT_TRUE(RecentCaptions(window.get()).empty()) << "an empty store shows no entries";
+  EXPECT_TRUE(RecentCaptions(MainMenus()).empty()) << "an empty store shows no entries";
   for (int i = 0; i < 3; ++i) {
     prompts.files.push_back(paths[static_cast<size_t>(i)]);
     files().OpenDocumentDialog();
   }
-  EXPECT_EQ(RecentCaptions(window.get()), (std::vector<std::string>{paths[2], paths[1], paths[0]}));
+  EXPECT_EQ(RecentCaptions(MainMenus()), (std::vector<std::string>{paths[2], paths[1], paths[0]}));
   prompts.files.push_back(paths[1]);  // opening B again keeps the order
   files().OpenDocumentDialog();
-  EXPECT_EQ(RecentCaptions(window.get()), (std::vector<std::string>{paths[2], paths[1], paths[0]}));
+  EXPECT_EQ(RecentCaptions(MainMenus()), (std::vector<std::string>{paths[2], paths[1], paths[0]}));
   for (int i = 3; i < 5; ++i) {
     prompts.files.push_back(paths[static_cast<size_t>(i)]);
     files().OpenDocumentDialog();
   }
   const std::vector<std::string> want = {paths[4], paths[3], paths[2], paths[1]};
-  EXPECT_EQ(RecentCaptions(window.get()), want);
-  EXPECT_EQ(RecentCaptions(window->ActiveDocument()), want);
+  EXPECT_EQ(RecentCaptions(MainMenus()), want);
+  EXPECT_EQ(RecentCaptions(DocumentMenus()), want);
   EXPECT_EQ(settings.Read("Startup", "RecentFile4", ""), paths[1]);
   EXPECT_EQ(state.preferences.WorkingDirectory, dir.path().string() + "/");
 }
@@ -169,7 +181,7 @@ TEST_F(DocumentFilesTest, AMissingRecentFileSaysSoAndStaysListed) {
   prompts.files.push_back(gone.string());
   files().OpenDocumentDialog();
   std::filesystem::remove(gone);
-  auto* entry = window->ActiveDocument()->findChild<QAction*>("mnuRecentFile(1)");
+  auto* entry = window->ActiveDocument()->item("mnuRecentFile(1)");
   ASSERT_NE(entry, nullptr);
   prompts.messages.clear();
   entry->trigger();
@@ -194,10 +206,10 @@ TEST_F(DocumentFilesTest, ACancelledOpenReappliesTheMenuLevel) {
 TEST_F(DocumentFilesTest, SaveAsAddsTheFileToTheRecentList) {
   const std::string path = (dir.path() / "saved.htm").string();
   prompts.files.push_back(path);
-  window->SaveActiveAs();
+  SaveActiveAs(*window);
   EXPECT_EQ(settings.Read("Startup", "RecentFile1", ""), path);
   prompts.files.push_back(std::nullopt);
-  window->SaveActiveAs();  // cancelled: nothing changes
+  SaveActiveAs(*window);  // cancelled: nothing changes
   EXPECT_EQ(settings.Read("Startup", "RecentFile2", "Not Used"), "Not Used");
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "files/document_io.h"
+#include "files/file_commands.h"
 #include "support/shell_fixture_ui.h"
 #include "support/temp_dir.h"
 
@@ -43,7 +44,7 @@ TEST_F(MainWindowTest, NineMenusWhileADocumentIsOpenAndTheShortBarOtherwise) {
   const QStringList docMenus = {"&File",  "&Edit",      "&Insert HTML", "Fo&rmat", "&Options",
                                 "&HTML Extensions", "F&unctions", "&Window", "&Help"};
   EXPECT_EQ(MenuBarTitles(*window), docMenus);
-  window->CloseDocumentWindow(&Active());
+  window->CloseDocument(Active().SlotIndex());
   QApplication::processEvents();
   EXPECT_EQ(MenuBarTitles(*window), (QStringList{"&File", "&Options", "&Help"}));
   window->NewDocument();
@@ -59,7 +60,7 @@ TEST_F(MainWindowTest, EditMenuCaptionsCarryTheKeyNames) {
                                    "&Paste             Ctrl-V", "&Delete", "&Select All       Ctrl-A",
                                    "&Find...", "Find &Next", "&Replace...", "&Global Replace..."}));
   for (QAction* a : Active().menu("mnuEdit")->actions())
-    if (a->objectName() != "mnuFindNext") EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    if (a->objectName() != "mnuSFindNext") EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
 }
 
 TEST_F(MainWindowTest, SlotNumbersAreReused) {
@@ -68,7 +69,7 @@ TEST_F(MainWindowTest, SlotNumbersAreReused) {
   DocumentWindow* second = window->ActiveDocument();
   window->NewDocument();
   EXPECT_EQ(ActiveCaption(), "Untitled:3");
-  window->CloseDocumentWindow(second);
+  window->CloseDocument(second->SlotIndex());
   QApplication::processEvents();
   EXPECT_TRUE(state.DocumentStates[2].Deleted);
   window->NewDocument();
@@ -101,7 +102,7 @@ TEST_F(MainWindowTest, ClosePromptAnswers) {
     prompts.messages.clear();
     prompts.answers.push_back(c.answer);
     if (c.answer == MessageAnswer::Yes) prompts.files.push_back(c.saveAs);
-    window->CloseDocumentWindow(doc);
+    window->CloseDocument(doc->SlotIndex());
     QApplication::processEvents();
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text,
@@ -112,7 +113,7 @@ TEST_F(MainWindowTest, ClosePromptAnswers) {
     EXPECT_EQ(state.DocumentStates[slot].Deleted, !c.staysOpen);
     if (c.staysOpen) {
       state.DocumentStates[slot].Dirty = false;
-      window->CloseDocumentWindow(doc);
+      window->CloseDocument(doc->SlotIndex());
       QApplication::processEvents();
     }
   }
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, AFailedSaveFromTheClosePromptKeepsTheWindow) {
   doc->editor().SetText("new text");
   prompts.answers.push_back(MessageAnswer::Yes);
   prompts.files.push_back(readOnly.string());
-  window->CloseDocumentWindow(doc);
+  window->CloseDocument(doc->SlotIndex());
   QApplication::processEvents();
   EXPECT_FALSE(state.DocumentStates[1].Deleted);
   EXPECT_TRUE(state.DocumentStates[1].Dirty);
@@ -143,7 +144,7 @@ TEST_F(MainWindowTest, SaveWritesOneLineEndAndTakesTheNameAsCaption) {
   const std::string path = (dir.path() / "a.htm").string();
   Active().editor().SetText("x");
   prompts.files.push_back(path);
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(ActiveCaption(), path);
   EXPECT_FALSE(state.DocumentStates[1].Dirty);
   EXPECT_EQ(state.SaveDirectory, dir.path().string() + "/");
@@ -151,7 +152,7 @@ TEST_F(MainWindowTest, SaveWritesOneLineEndAndTakesTheNameAsCaption) {
   EXPECT_EQ(prompts.fileRequests.back().filterIndex, 3);
   // Saving again goes straight to the caption's file, and adds one more line end.
   Active().editor().SetText(TempDir::ReadFile(path));
-  window->SaveActive(false);
+  SaveActive(*window, false);
   EXPECT_EQ(TempDir::ReadFile(path), "x\r\n\r\n");
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
 }
@@ -161,14 +162,14 @@ TEST_F(MainWindowTest, UntitledIsComparedWithCaseOnlyByTheMenu) {
   TempDir dir;
   Active().SetCaption((dir.path() / "untitled.htm").string());
   Active().editor().SetText("y");
-  window->SaveActive(/*ignoreCase=*/true);  // the toolbar: "untitled" looks untitled
+  SaveActive(*window, /*ignoreCase=*/true);  // the toolbar: "untitled" looks untitled
   EXPECT_EQ(prompts.fileRequests.size(), 0u) << "the path starts with '/', not 'untitled'";
   Active().SetCaption("untitled:9");
   prompts.files.push_back(std::nullopt);
-  window->SaveActive(/*ignoreCase=*/true);
+  SaveActive(*window, /*ignoreCase=*/true);
   EXPECT_EQ(prompts.fileRequests.size(), 1u);
   const auto before = prompts.fileRequests.size();
-  window->SaveActive(/*ignoreCase=*/false);  // the menu: "untitled:9" is a file name
+  SaveActive(*window, /*ignoreCase=*/false);  // the menu: "untitled:9" is a file name
   EXPECT_EQ(prompts.fileRequests.size(), before);
 }
 
@@ -177,7 +178,7 @@ TEST_F(MainWindowTest, CloseAllStopsAtACancel) {
   window->NewDocument();
   window->NewDocument();
   state.DocumentStates[2].Dirty = true;
-  window->ActivateDocument(window->DocumentInSlot(2));
+  window->ActivateDocument(2);
   prompts.answers.push_back(MessageAnswer::Cancel);
   EXPECT_FALSE(window->CloseAllDocuments());
   QApplication::processEvents();
@@ -256,23 +257,33 @@ TEST_F(MainWindowTest, UndoRestoresTheSnapshotOnlyInItsOwnWindow) {
   other->editor().EmptyUndoBuffer();
   other->item("mnuUndo")->trigger();
   EXPECT_EQ(other->editor().Text(), "other");
-  window->ActivateDocument(window->DocumentInSlot(1));
+  window->ActivateDocument(1);
   window->DocumentInSlot(1)->item("mnuUndo")->trigger();
   EXPECT_EQ(first.Text(), "first");
 }
 
-TEST_F(MainWindowTest, ShutdownWritesThePlacementWithLeadingBlanks) {
+TEST_F(MainWindowTest, ShutdownWritesThePlacementThatTheNextStartRestores) {
   StartPlain();
-  window->move(51, 0);
+  window->move(51, 40);
   window->resize(480, 288);
+  const QPoint pos = window->pos();
+  const QSize size = window->size();
   state.DocumentStates[1].Dirty = false;
   window->close();
-  const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-  const auto twips = [dpi](int px) { return " " + std::to_string(std::lround(px * 1440.0 / dpi)); };
-  EXPECT_EQ(settings.Read("Window", "LeftXCoord", "?"), twips(window->x()));
-  EXPECT_EQ(settings.Read("Window", "LeftYCoord", "?"), twips(window->y()));
-  EXPECT_EQ(settings.Read("Window", "WindowXSize", "?"), twips(480));
-  EXPECT_EQ(settings.Read("Window", "WindowYSize", "?"), twips(288));
+  for (const char* key : {"LeftXCoord", "LeftYCoord", "WindowXSize", "WindowYSize"}) {
+    const std::string value = settings.Read("Window", key, "?");
+    SCOPED_TRACE(key);
+    ASSERT_GE(value.size(), 2u);
+    EXPECT_EQ(value[0], ' ') << "a value of 0 and above is written with a leading blank";
+    EXPECT_EQ(value.find_first_not_of("0123456789", 1), std::string::npos) << value;
+  }
+  // The next run places its window where this one was, to the pixel.
+  AppState next;
+  MainWindow again(next, services);
+  again.LoadPreferences();
+  again.ApplyPlacement();
+  EXPECT_EQ(again.pos(), pos);
+  EXPECT_EQ(again.size(), size);
 }
 
 TEST_F(MainWindowTest, ACancelledShutdownWritesNothing) {

@@ -4,6 +4,7 @@
 
 #include "shell/help_window.h"
 #include "shell/start_screens.h"
+#include "files/new_page.h"
 #include "support/shell_fixture_ui.h"
 
 namespace qm {
@@ -157,7 +158,7 @@ TEST_F(StartupTest, TheNewCommandsMakeTheirPages) {
   EXPECT_FALSE(state.DocumentStates[2].Dirty) << "a fresh page closes without the save prompt";
   EXPECT_EQ(state.newPage.NewPageMode, 0);
 
-  window->NewPageFromMainMenu();
+  NewPageFromMainMenu(*window);
   const std::string longText = Active().editor().Text();
   EXPECT_NE(longText.find("</HEAD>\r\n\r\n\r\n<!-- Created"), std::string::npos) << "two empty lines";
 }

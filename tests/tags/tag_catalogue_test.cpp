@@ -182,7 +182,7 @@ Outcome RunOn(const CatalogueItem& item, long selLength) {
   for (int slot = 4; slot <= 8; ++slot)
     state.preferences.ButtonInsText[static_cast<size_t>(slot)] = "<user " + std::to_string(slot) + ">";
   FixedClock clock(kNow);
-  EXPECT_TRUE(RunCatalogueCommand(item, editor, state, clock));
+  EXPECT_TRUE(RunCatalogueCommand(item, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
   return {editor.Text(), editor.SelStart(), editor.SelLength(), editor.focusRequests() > 0,
           !state.snapshot.CapturedText.empty()};
 }
@@ -243,7 +243,7 @@ TEST(TagCatalogue, BuildersAndStructureRowsLeaveTheTextAlone) {
     editor.SetSelLength(kWordLength);
     AppState state;
     FixedClock clock(kNow);
-    EXPECT_FALSE(RunCatalogueCommand(item, editor, state, clock));
+    EXPECT_FALSE(RunCatalogueCommand(item, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
     EXPECT_EQ(editor.Text(), kDoc);
     EXPECT_EQ(editor.focusRequests(), 0);
     if (item.kind == ItemKind::Builder) {
@@ -261,7 +261,7 @@ TEST(TagCatalogue, AnEmptyUserButtonDeletesTheSelection) {
   editor.SetSelLength(kWordLength);
   AppState state;
   FixedClock clock(kNow);
-  EXPECT_TRUE(RunCatalogueCommand(*button, editor, state, clock));
+  EXPECT_TRUE(RunCatalogueCommand(*button, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
   EXPECT_EQ(editor.Text(), "0123456789 tail\r\nnext line");
   EXPECT_EQ(editor.SelStart(), kAt);
 }

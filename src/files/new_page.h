@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+class Workspace;
+
+// A caret put this far past the end of a new page lands on its end; the
+// caret then goes back to the page's first empty line.
+inline constexpr long kCaretPastEnd = 5000;
+
+// The first window at start-up: the short page skeleton under `title`, the
+// preferred font, colours when "ColorTags" is on, not dirty, the caret on the
+// body's first empty line, and the start-up menu level.
+void MakeStartupPage(Workspace& workspace, int slot, const std::string& title);
+
+// The document menu's New: puts the toolbox away, then a new window with the
+// short page, quickly coloured for exactly "on".
+void NewPageFromDocumentMenu(Workspace& workspace);
+// The main window's New: a new window with the long page, fully coloured.
+void NewPageFromMainMenu(Workspace& workspace);
+
+}  // namespace qm
