@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "base/atomic_write.h"
 #include "support/temp_dir.h"
@@ -40,13 +43,51 @@ TEST(WriteFileAtomically, RefusesAReadOnlyFileAndLeavesItWhole) {
   EXPECT_EQ(TempDir::ReadFile(file), "keep me");
 }
 
-TEST(WriteFileAtomically, AFailedWriteLeavesTheOldFileWhole) {
+TEST(WriteFileAtomically, FailsWhereNoFileCanBeWritten) {
+  TempDir dir;
+  EXPECT_EQ(WriteFileAtomically(dir.path() / "missing" / "page.htm", "x"),
+            std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+  EXPECT_EQ(WriteFileAtomically(dir.path(), "x"), std::errc::is_a_directory);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// Lowers the largest file this process may write while the object lives.
+// Writing past it then fails with EFBIG instead of raising SIGXFSZ: a write
+// that breaks off half way, which works the same for root and other users.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST(WriteFileAtomically, AWriteThatBreaksOffLeavesTheOldFileWholeAndNoTemporary) {
   TempDir dir;
   const auto file = dir.WriteFile("page.htm", "keep me");
-  // The folder is gone from under the name: nothing can be written there.
-  EXPECT_TRUE(WriteFileAtomically(dir.path() / "missing" / "page.htm", "x"));
-  EXPECT_TRUE(WriteFileAtomically(dir.path(), "x"));  // a folder is not a file
+  std::error_code result;
+  {
+    const FileSizeLimit limit(4);
+    result = WriteFileAtomically(file, "a replacement longer than four bytes");
+  }
+  EXPECT_EQ(result, std::errc::file_too_large);
   EXPECT_EQ(TempDir::ReadFile(file), "keep me");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace

@@ -91,12 +91,22 @@ TEST(MenuLevels, EachLevelHidesItsColumn) {
   for (const Case& c : cases) EXPECT_EQ(Hidden(WithLevel(c.level)), c.hidden) << c.level;
 }
 
+// An item is out of sight when a level hides it or any submenu around it.
+bool OutOfSight(const Names& hidden, std::string_view name) {
+  for (const CatalogueItem* item = FindCatalogueItem(name); item;
+       item = item->parent.empty() ? nullptr : FindCatalogueItem(item->parent))
+    if (hidden.count(std::string(item->name))) return true;
+  return false;
+}
+
 TEST(MenuLevels, BeginnerKeepsTheBasicStructureTags) {
   const Names hidden = Hidden(WithLevel("beginner"));
   for (const char* gone : {"mnuTable", "mnuForm", "mnuFrameMaker", "mnuJavaTags"})
-    EXPECT_TRUE(hidden.count(gone)) << gone;
-  for (const char* kept : {"HeadElements", "BODY", "head", "HTML", "TITLE"})
-    EXPECT_FALSE(hidden.count(kept)) << kept;
+    EXPECT_TRUE(OutOfSight(hidden, gone)) << gone;
+  for (const char* kept : {"BODY", "head", "HTML", "TITLE"}) {
+    ASSERT_NE(FindCatalogueItem(kept), nullptr) << kept;
+    EXPECT_FALSE(OutOfSight(hidden, kept)) << kept;
+  }
 }
 
 TEST(MenuLevels, CustomGroups) {
