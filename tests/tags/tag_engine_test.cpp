@@ -27,50 +27,42 @@ struct Editor {
   }
 };
 
-TEST(WrapSelection, EmptySelectionPutsTheCaretBetweenThePair) {
-  Editor e;
-  e.Select(10, 0);
-  e.Wrap("<B>", "</B>");
-  EXPECT_EQ(e.surface.Text(), "0123456789<B></B>word tail\r\nnext line");
-  EXPECT_EQ(e.surface.SelStart(), 13);
-  EXPECT_EQ(e.surface.SelLength(), 0);
-  EXPECT_GE(e.surface.focusRequests(), 1);
-}
-
-TEST(WrapSelection, SelectedWordStaysSelectedBetweenTheTags) {
-  Editor e;
-  e.Select(10, 4);
-  e.Wrap("<B>", "</B>");
-  EXPECT_EQ(e.surface.Text(), "0123456789<B>word</B> tail\r\nnext line");
-  EXPECT_EQ(e.surface.SelStart(), 13);
-  EXPECT_EQ(e.surface.SelLength(), 4);
-  EXPECT_EQ(e.surface.SelText(), "word");
-  EXPECT_GE(e.surface.focusRequests(), 1);
-}
-
-TEST(WrapSelection, SelectionAcrossALineEndKeepsItsLength) {
-  Editor e;
-  e.Select(15, 10);  // "tail\r\nnext"
-  e.Wrap("<PRE>", "</PRE>");
-  EXPECT_EQ(e.surface.Text(), "0123456789word <PRE>tail\r\nnext</PRE> line");
-  EXPECT_EQ(e.surface.SelStart(), 20);
-  EXPECT_EQ(e.surface.SelText(), "tail\r\nnext");
-}
-
-TEST(WrapSelection, CommentPairOnAnEmptySelection) {
-  Editor e;
-  e.Select(0, 0);
-  e.Wrap("<!--", "-->");
-  EXPECT_EQ(e.surface.Text().substr(0, 7), "<!---->");
-  EXPECT_EQ(e.surface.SelStart(), 4);
-}
-
-TEST(WrapSelection, AtTheEndOfTheText) {
-  Editor e;
-  e.Select(e.surface.Length(), 0);
-  e.Wrap("<P>", "</P>");
-  EXPECT_EQ(e.surface.Text(), std::string(kDoc) + "<P></P>");
-  EXPECT_EQ(e.surface.SelStart(), e.surface.Length() - 4);
+// Where WrapSelection puts the pair and what it leaves selected: the same
+// text, now between the tags, or the caret between an empty pair.
+TEST(WrapSelection, WrapsAndKeepsTheSelection) {
+  const std::string doc = kDoc;
+  constexpr long kEnd = -1;  // a selection start at the end of the text
+  struct Case {
+    const char* name;
+    long selStart;
+    long selLength;
+    const char* open;
+    const char* close;
+    std::string text;
+    long newSelStart;
+    std::string newSelText;
+  };
+  const Case cases[] = {
+      {"empty selection: caret between the pair", 10, 0, "<B>", "</B>",
+       "0123456789<B></B>word tail\r\nnext line", 13, ""},
+      {"selected word stays selected between the tags", 10, 4, "<B>", "</B>",
+       "0123456789<B>word</B> tail\r\nnext line", 13, "word"},
+      {"selection across a line end keeps its length", 15, 10, "<PRE>", "</PRE>",
+       "0123456789word <PRE>tail\r\nnext</PRE> line", 20, "tail\r\nnext"},
+      {"comment pair at the start", 0, 0, "<!--", "-->", "<!---->" + doc, 4, ""},
+      {"at the end of the text", kEnd, 0, "<P>", "</P>", doc + "<P></P>",
+       static_cast<long>(doc.size()) + 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e;
+    e.Select(c.selStart == kEnd ? e.surface.Length() : c.selStart, c.selLength);
+    e.Wrap(c.open, c.close);
+    EXPECT_EQ(e.surface.Text(), c.text);
+    EXPECT_EQ(e.surface.SelStart(), c.newSelStart);
+    EXPECT_EQ(e.surface.SelText(), c.newSelText);
+    EXPECT_GE(e.surface.focusRequests(), 1);
+  }
 }
 
 TEST(WrapSelection, TakesTheSnapshotAndKeepsThePair) {
