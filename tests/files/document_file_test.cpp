@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace qm {
 namespace {
@@ -48,11 +48,21 @@ TEST(ReadDocumentFile, CannotOpenWhatIsNotAReadableFile) {
 }
 
 TEST(ReadDocumentFile, CannotOpenWithoutReadPermission) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
   TempDir dir;
-  const auto file = dir.WriteFile("secret.htm", "x");
-  ::chmod(file.c_str(), 0200);
-  EXPECT_EQ(ReadDocumentFile(file).status, FileReadStatus::CannotOpen);
+  LetOthersReach(dir.path());
+  const auto readable = dir.WriteFile("open.htm", "x");
+  const auto locked = dir.WriteFile("secret.htm", "x");
+  ::chmod(readable.c_str(), 0644);
+  ::chmod(locked.c_str(), 0200);
+  // Root reads anything, so the reads happen as a user permissions stop; the
+  // readable file beside the locked one shows that user reaches the folder.
+  for (const auto& [file, status] : {std::pair{readable, FileReadStatus::Ok},
+                                     std::pair{locked, FileReadStatus::CannotOpen}}) {
+    const UnprivilegedRun run =
+        RunUnprivileged([&file = file] { return static_cast<int>(ReadDocumentFile(file).status); });
+    ASSERT_TRUE(run.ran) << run.error;
+    EXPECT_EQ(run.result, static_cast<int>(status)) << file;
+  }
 }
 
 TEST(ReadWholeFile, HasNoSizeLimit) {
