@@ -84,7 +84,9 @@ void BM_FurtherDocumentOpenToPainted(benchmark::State& state) {
 }
 BENCHMARK(BM_FurtherDocumentOpenToPainted)->Unit(benchmark::kMillisecond);
 
-// Resident memory with one document open and with ten.
+// Resident memory with one document open and with ten. Run it alone
+// (--benchmark_filter=Resident): memory freed by earlier benchmarks would be
+// reused and hide the growth.
 void BM_ResidentMemoryOneAndTenDocuments(benchmark::State& state) {
   for (auto _ : state) {
     Program program;

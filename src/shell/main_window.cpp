@@ -67,6 +67,9 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
 
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::ApplicationShortcut);
   connect(f1, &QShortcut::activated, this, [this] { ShowHelp(kHelpContents); });
+  // The short menus show from the start: a maximised document puts its
+  // window controls and caption into a menu bar that is there.
+  ShowMenusFor(nullptr);
   resize(800, 600);
 }
 

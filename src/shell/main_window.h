@@ -36,9 +36,9 @@ class MainWindow : public QMainWindow, public Workspace {
   MainWindow(AppState& state, Services& services, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The handlers of the command table. Register before the menus are first
-  // shown (at Start or the first document window): a row without a handler
-  // then is built disabled.
+  // The handlers of the command table. The subsystems' handlers are
+  // registered by the constructor, before any menu is built: a row without a
+  // handler at that time is built disabled.
   CommandHandlers& handlers() { return handlers_; }
 
   // The start-up sequence: preferences, placement, start screens, the first

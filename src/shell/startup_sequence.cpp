@@ -125,7 +125,6 @@ void MainWindow::WritePlacement() {
 
 void MainWindow::Start() {
   state_.StartupComplete = false;
-  mainMenus();
   LoadPreferences();
   ApplyPlacement();
   show();
