@@ -7,7 +7,7 @@
 
 namespace qm {
 
-std::string RecentFileKey(int place) { return "RecentFile" + std::to_string(place); }
+std::string RecentFileKey(int place) { return PreferenceKeyName(PrefKey::RecentFile, place); }
 
 bool IsFreeRecentPlace(std::string_view value) {
   return value.empty() || value.substr(0, kRecentFileUnused.size()) == kRecentFileUnused;
@@ -17,7 +17,7 @@ std::array<std::string, kRecentFileCount> ReadRecentFiles(const SettingsStore& s
   std::array<std::string, kRecentFileCount> values;
   for (int place = 1; place <= kRecentFileCount; ++place)
     values[static_cast<size_t>(place - 1)] =
-        store.Read(kRecentFileSection, RecentFileKey(place), kRecentFileUnused);
+        ReadPreference(store, PrefKey::RecentFile, place);
   return values;
 }
 
@@ -72,7 +72,7 @@ void AddRecentFile(SettingsStore& store, const RecentFileMenu& mainMenu, std::st
     for (size_t k = 0; k < stored.size(); ++k) {
       const std::string_view want = k < list.size() ? std::string_view(list[k]) : kRecentFileUnused;
       const bool unchanged = k < list.size() ? stored[k] == want : IsFreeRecentPlace(stored[k]);
-      if (!unchanged) store.Write(kRecentFileSection, RecentFileKey(static_cast<int>(k) + 1), want);
+      if (!unchanged) WritePreference(store, PrefKey::RecentFile, static_cast<int>(k) + 1, want);
     }
   }
   if (refreshMenus) refreshMenus();

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "settings/preference_keys.h"
+
 namespace qm {
 
 class SettingsStore;
 
-inline constexpr int kRecentFileCount = 4;
-inline constexpr std::string_view kRecentFileSection = "Startup";
+inline constexpr int kRecentFileCount = PreferenceNumberCount(PrefKey::RecentFile);
 
 // "RecentFile1" .. "RecentFile4"; place 1 is the most recent.
 std::string RecentFileKey(int place);

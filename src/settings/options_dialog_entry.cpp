@@ -17,11 +17,11 @@ void RegisterSettingsDialogs(QtPrompts& prompts) {
   prompts.RegisterDialog(std::string(kCustomMenuDialog), RunCustomMenuDialog);
 }
 
-void RunOptionsDialog(QWidget* parent, AppState& state, Services& services,
+void RunOptionsDialog(QWidget* parent, Preferences& preferences, Services& services,
                       const PreferencesContext& context, std::function<void(int topic)> openHelp) {
   if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&services.prompts))
     RegisterSettingsDialogs(*qtPrompts);
-  OptionsModel model(state.preferences, services.settings, services.prompts, context);
+  OptionsModel model(preferences, services.settings, services.prompts, context);
   model.Open();
   {
     OptionsDialog dialog(model, std::move(openHelp), parent);

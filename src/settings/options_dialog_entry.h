@@ -6,7 +6,7 @@ class QWidget;
 
 namespace qm {
 
-struct AppState;
+struct Preferences;
 struct PreferencesContext;
 struct Services;
 class QtPrompts;
@@ -14,7 +14,7 @@ class QtPrompts;
 // Opens the Options dialog over the program's preferences, modally: loads
 // the preferences, lets the user edit the four tabs and carries out the OK
 // of the tab it was closed with. `openHelp` opens the help at a topic.
-void RunOptionsDialog(QWidget* parent, AppState& state, Services& services,
+void RunOptionsDialog(QWidget* parent, Preferences& preferences, Services& services,
                       const PreferencesContext& context, std::function<void(int topic)> openHelp);
 
 // Makes the Options dialog's sub-dialogs ("DirForm", "CustomMenufrm")

@@ -258,7 +258,7 @@ void MainWindow::SetClipboardText(const std::string& text) {
 }
 
 void MainWindow::ShowOptions() {
-  RunOptionsDialog(this, state_, services_, MakePreferencesContext(), [this](int topic) { ShowHelp(topic); });
+  RunOptionsDialog(this, state_.preferences, services_, MakePreferencesContext(), [this](int topic) { ShowHelp(topic); });
 }
 
 void MainWindow::ShowAbout() { ShowAboutBox(this); }

@@ -50,7 +50,7 @@ void ShowMainMenuScreen(MainWindow& main) {
   menu.openHelp = [&main](int topic) { main.ShowHelp(topic); };
   main.services().prompts.RunModal(kMainMenuDialog, menu);
   if (menu.webWizard) main.state().StartWebWizard = "yes";
-  if (menu.dontShowAgain) main.services().settings.Write("Miscellaneous", "MainMenuBox", "off");
+  if (menu.dontShowAgain) WritePreference(main.services().settings, PrefKey::MainMenuBox, "off");
 }
 
 // The first document window: the start-up page, or, when the Start screen
@@ -116,11 +116,8 @@ void MainWindow::ApplyPlacement() {
 void MainWindow::WritePlacement() {
   const QRect g = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
   const double dpi = LogicalDpi();
-  SettingsStore& store = services_.settings;
-  store.Write("Window", "LeftXCoord", PlacementText(PixelsToTwips(g.x(), dpi)));
-  store.Write("Window", "LeftYCoord", PlacementText(PixelsToTwips(g.y(), dpi)));
-  store.Write("Window", "WindowXSize", PlacementText(PixelsToTwips(g.width(), dpi)));
-  store.Write("Window", "WindowYSize", PlacementText(PixelsToTwips(g.height(), dpi)));
+  WriteWindowPlacement(services_.settings, PixelsToTwips(g.x(), dpi), PixelsToTwips(g.y(), dpi),
+                       PixelsToTwips(g.width(), dpi), PixelsToTwips(g.height(), dpi));
 }
 
 void MainWindow::Start() {

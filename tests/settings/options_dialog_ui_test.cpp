@@ -232,7 +232,7 @@ TEST(RunOptionsDialog, SettingsOkReloadsTheFontIntoTheActiveDocument) {
     dialog->findChild<QPushButton*>("SettingsOK")->click();
     clicked = true;
   });
-  RunOptionsDialog(nullptr, state, services, context, [](int) {});
+  RunOptionsDialog(nullptr, state.preferences, services, context, [](int) {});
   EXPECT_TRUE(clicked);
   EXPECT_EQ(state.preferences.FontSize, 16);
   EXPECT_EQ(editor.FontSize(), 16);
