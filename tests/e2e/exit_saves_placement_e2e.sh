@@ -11,12 +11,7 @@ win=$(wait_window "Quillmark 97")
 xdotool windowfocus --sync "$win"
 sleep 0.3
 xdotool type --delay 20 "changed"
-xdotool key alt+f
-sleep 0.3
-xdotool key x
-sleep 0.5
-xdotool key alt+n
-expect_exit 0
+menu_exit n
 for key in LeftXCoord LeftYCoord WindowXSize WindowYSize; do
   grep -qE "^$key=\" [0-9]+\"$" "$SETTINGS" || { cat "$SETTINGS"; fail "$key not written with a leading blank"; }
 done

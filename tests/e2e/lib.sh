@@ -5,7 +5,11 @@ set -euo pipefail
 
 QM_BIN=$(readlink -f "$1")
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+TEST_NAME=$(basename "$0" .sh)
 WORK=$(mktemp -d)
+# Where a failing test leaves its screenshot and the program's output: they
+# must outlive the work folder, which goes when the test ends.
+ARTIFACTS=${QM_E2E_ARTIFACTS:-$PWD/e2e-failures}
 export XDG_CONFIG_HOME="$WORK/config"
 mkdir -p "$XDG_CONFIG_HOME/Quillmark"
 SETTINGS="$XDG_CONFIG_HOME/Quillmark/Quillmark.ini"
@@ -20,7 +24,42 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; screenshot "$WORK/failure.png" || true; exit 1; }
+# Ends the test as failed. With the X server up, the screen as it was goes
+# to $ARTIFACTS, with what the program wrote, and their paths are printed.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -n "$XVFB_PID" ] && mkdir -p "$ARTIFACTS" 2>/dev/null; then
+    local shot="$ARTIFACTS/$TEST_NAME.png"
+    if screenshot "$shot"; then
+      echo "screen at the failure: $shot" >&2
+    fi
+    for stream in stdout stderr; do
+      if [ -s "$WORK/$stream" ]; then
+        cp "$WORK/$stream" "$ARTIFACTS/$TEST_NAME.$stream"
+        echo "program $stream: $ARTIFACTS/$TEST_NAME.$stream" >&2
+      fi
+    done
+  fi
+  exit 1
+}
+
+# Runs the command after the first argument until it succeeds, for at most $1
+# seconds. Returns 1 when time runs out.
+poll() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Like poll, but fails naming what was awaited ($2) when time runs out.
+wait_until() {
+  local limit=$1 what=$2
+  shift 2
+  poll "$limit" "$@" || fail "waited ${limit}s for $what"
+}
 
 # Starts Xvfb on a free display number and exports DISPLAY.
 start_x() {
@@ -72,6 +111,15 @@ screenshot() { import -window root "$1" 2>/dev/null; }
 # Reads the X clipboard.
 clipboard() { xclip -selection clipboard -o 2>/dev/null; }
 
+# Prints the clipboard once it holds text (a fresh X server starts with none),
+# so a copy the program has not finished yet is not read as empty.
+wait_clipboard() {
+  local got=
+  clipboard_filled() { got=$(clipboard) && [ -n "$got" ]; }
+  wait_until 10 "text on the clipboard" clipboard_filled
+  printf '%s' "$got"
+}
+
 # Takes the default buttons of the main-menu screen and the Start screen, as
 # a first run with fresh settings shows them.
 pass_start_screens() {
@@ -122,6 +170,28 @@ wait_dialog_gone() {
   fail "dialog '$1' did not close"
 }
 
+# Prints the ids of the visible menu windows. A menu is the one kind of
+# window here that bypasses the window manager (override-redirect); its
+# window type cannot tell, since Qt sets it only the first time a menu shows.
+menu_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+      echo "$id"
+    fi
+  done
+}
+menu_shown() { [ -n "$(menu_windows)" ]; }
+no_menu_shown() { [ -z "$(menu_windows)" ]; }
+
+# Opens the menu whose access letter is $1 in the focused window (Alt+letter)
+# and waits until it is on screen, so the next key goes to the menu.
+open_menu() {
+  wait_until 10 "no menu to be open" no_menu_shown
+  xdotool key "alt+$1"
+  wait_until 10 "the menu of Alt+$1 to open" menu_shown
+}
+
 # Chooses File > Exit from the keyboard in the focused document window, then
 # answers the save questions that follow with the given access letters in turn
 # (y or n; Cancel has no access letter and would stop the exit anyway). A save
@@ -130,8 +200,7 @@ wait_dialog_gone() {
 # code 0.
 menu_exit() {
   local answers=("$@") next=0 ask
-  xdotool key alt+f
-  sleep 0.3
+  open_menu f
   xdotool key x
   for _ in $(seq 300); do
     kill -0 "$APP_PID" 2>/dev/null || break

@@ -22,24 +22,30 @@ xdotool key ctrl+Home
 xdotool type --delay 20 "$typed"
 sleep 0.2
 import -window "$win" "$WORK/before.png"
-xdotool key ctrl+s
-sleep 0.5
-[ -z "$(find_dialog "Save As")" ] || fail "Save asked for a name for a document that has one"
 { printf '%s' "$typed"; cat "$WORK/original"; printf '\r\n'; } >"$WORK/want"
+xdotool key ctrl+s
+# Saved once the file holds the new bytes; a Save As dialog instead is wrong.
+saved_without_asking() {
+  [ -z "$(find_dialog "Save As")" ] || fail "Save asked for a name for a document that has one"
+  cmp -s "$page" "$WORK/want"
+}
+poll 10 saved_without_asking || true
 expect_same_bytes "$page" "$WORK/want"
 
 # Typed text is black until F2 colours it; the table colour then covers the
 # typed "<TD>" and "</TD>" as well.
-xdotool key F2
-sleep 0.5
-screenshot "$WORK/f2.png"
-cp "$WORK/f2.png" /tmp/quillmark-f2.png
-import -window "$win" "$WORK/after.png"
 table="rgb(0,160,42)"
 tag="rgb(255,0,50)"
 before=$(count_pixels "$WORK/before.png" "$table")
-after=$(count_pixels "$WORK/after.png" "$table")
-[ "$after" -gt "$before" ] || fail "F2 did not colour the typed table tag ($before -> $after table pixels)"
+xdotool key F2
+# The window is captured until the colours show, or time runs out.
+after=$before
+table_coloured() {
+  import -window "$win" "$WORK/after.png" &&
+    after=$(count_pixels "$WORK/after.png" "$table") &&
+    [ "$after" -gt "$before" ]
+}
+poll 10 table_coloured || fail "F2 did not colour the typed table tag ($before -> $after table pixels)"
 [ "$(count_pixels "$WORK/after.png" "$tag")" -gt 0 ] || fail "no tag colour after F2"
 
 menu_exit

@@ -13,8 +13,7 @@ start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
 xdotool windowfocus --sync "$win"
 sleep 0.3
-xdotool key alt+o
-sleep 0.3
+open_menu o
 xdotool key p
 wait_dialog "Options" >/dev/null
 # The tab bar has the focus and the Toolbox tab is in front: Left brings the

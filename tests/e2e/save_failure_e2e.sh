@@ -26,8 +26,7 @@ wait_dialog_gone "Quillmark 97"
 # Still changed: leaving asks to save, and Cancel there stops the shutdown.
 xdotool windowfocus --sync "$win"
 sleep 0.2
-xdotool key alt+f
-sleep 0.3
+open_menu f
 xdotool key x
 wait_dialog "Quillmark 97" >/dev/null
 xdotool key Escape
@@ -37,8 +36,7 @@ kill -0 "$APP_PID" 2>/dev/null || fail "Cancel on the save question did not stop
 
 xdotool windowfocus --sync "$win"
 sleep 0.2
-xdotool key alt+f
-sleep 0.3
+open_menu f
 xdotool key a
 wait_dialog "Save As" >/dev/null
 xdotool type --delay 10 "$WORK/kept/page.htm"

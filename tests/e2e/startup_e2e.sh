@@ -13,16 +13,14 @@ xdotool windowfocus --sync "$win"
 sleep 0.3
 xdotool type --delay 20 "hello world"
 xdotool key ctrl+a ctrl+c
-sleep 0.2
-got=$(clipboard)
+got=$(wait_clipboard)
 case "$got" in
   *"<BODY>"*"hello world"*"</BODY>"*) ;;
   *) fail "typed text not in the page: '$got'" ;;
 esac
 [ -n "${QM_E2E_SHOT:-}" ] && screenshot "$QM_E2E_SHOT"
 close_window "$win"
-ask=$(wait_window "Quillmark 97$")
-sleep 0.2
+wait_dialog "Quillmark 97" >/dev/null
 xdotool key alt+n
 expect_exit 0
 echo "ok"

@@ -41,8 +41,7 @@ for ((i = 0; i < ${#cases[@]}; i += 2)); do
   want+="${cases[i + 1]}"$'\n'
 done
 xdotool key ctrl+a ctrl+c
-sleep 0.3
-text=$(clipboard | tr -d '\r')
+text=$(wait_clipboard | tr -d '\r')
 body=${text#*$'<BODY>\n'}
 body=${body%%$'\n\n\n</BODY>'*}
 [ "$body" = "$want" ] || {
