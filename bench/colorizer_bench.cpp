@@ -12,15 +12,15 @@
 #include <string>
 
 #include "base/app_state.h"
+#include "base/clock.h"
+#include "base/launcher.h"
+#include "base/memory_settings_store.h"
+#include "base/prompts.h"
 #include "bench/bench_support.h"
 #include "files/file_commands.h"
-#include "base/memory_settings_store.h"
-#include "base/clock.h"
-#include "shell/document_window.h"
-#include "base/launcher.h"
-#include "shell/main_window.h"
-#include "base/prompts.h"
 #include "qt/scintilla_edit_surface.h"
+#include "shell/document_window.h"
+#include "shell/main_window.h"
 #include "tools/colorizer.h"
 #include "tools/quick_color_tags.h"
 

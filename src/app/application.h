@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "base/app_state.h"
-#include "base/settings_store.h"
 #include "base/clock.h"
+#include "base/settings_store.h"
 #include "qt/process_launcher.h"
 #include "qt/qt_prompts.h"
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "settings/preference_keys.h"
 #include "base/settings_store.h"
+#include "settings/preference_keys.h"
 
 namespace qm {
 

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "qt/qt_text.h"
 #include "base/text_encoding.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 namespace {

@@ -12,10 +12,10 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "qt/centre_on_screen.h"
-#include "settings/drive_check.h"
 #include "base/prompts.h"
+#include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
+#include "settings/drive_check.h"
 
 namespace qm {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "settings/ini_text.h"
 #include "base/settings_store.h"
+#include "settings/ini_text.h"
 
 namespace qm {
 

@@ -1,11 +1,11 @@
 #include "settings/options_dialog_entry.h"
 
 #include "base/app_state.h"
+#include "qt/qt_prompts.h"
 #include "settings/choose_directory_dialog.h"
 #include "settings/custom_menu_dialog.h"
 #include "settings/options_dialog.h"
 #include "settings/options_model.h"
-#include "qt/qt_prompts.h"
 
 namespace qm {
 

@@ -1,10 +1,10 @@
 #include "settings/options_model.h"
 
-#include "settings/choose_directory_result.h"
 #include "base/ascii.h"
-#include "settings/settings_number.h"
-#include "base/settings_store.h"
 #include "base/prompts.h"
+#include "base/settings_store.h"
+#include "settings/choose_directory_result.h"
+#include "settings/settings_number.h"
 
 namespace qm {
 

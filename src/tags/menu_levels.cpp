@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "settings/menu_level_choice.h"
 #include "base/ascii.h"
 #include "base/preferences.h"
+#include "settings/menu_level_choice.h"
 
 namespace qm {
 

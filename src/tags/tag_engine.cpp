@@ -1,10 +1,10 @@
 #include "tags/tag_engine.h"
 
-#include "base/tag_pair.h"
-#include "base/undo_snapshot.h"
 #include "base/clock.h"
 #include "base/date_format.h"
 #include "base/edit_surface.h"
+#include "base/tag_pair.h"
+#include "base/undo_snapshot.h"
 #include "base/undo_snapshot.h"
 
 namespace qm {

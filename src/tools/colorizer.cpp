@@ -4,9 +4,9 @@
 #include <array>
 
 #include "base/ascii.h"
-#include "settings/preference_keys.h"
 #include "base/edit_surface.h"
 #include "base/prompts.h"
+#include "settings/preference_keys.h"
 #include "tools/color_run_list.h"
 #include "tools/hidden_editor.h"
 

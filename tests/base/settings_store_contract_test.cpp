@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "settings/ini_settings_store.h"
 #include "base/memory_settings_store.h"
+#include "settings/ini_settings_store.h"
 #include "support/temp_dir.h"
 
 namespace qm {

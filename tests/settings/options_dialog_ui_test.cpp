@@ -16,12 +16,12 @@
 #include <memory>
 
 #include "base/app_state.h"
+#include "base/clock.h"
+#include "base/launcher.h"
 #include "options_fixture.h"
 #include "settings/choose_directory_result.h"
 #include "settings/options_dialog.h"
 #include "settings/options_dialog_entry.h"
-#include "base/clock.h"
-#include "base/launcher.h"
 
 namespace qm {
 namespace {

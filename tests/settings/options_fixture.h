@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/memory_edit_surface.h"
 #include "base/memory_settings_store.h"
 #include "settings/options_model.h"
-#include "base/memory_edit_surface.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
+#include "base/settings_store.h"
 #include "options_fixture.h"
 #include "settings/choose_directory_result.h"
-#include "base/settings_store.h"
 
 namespace qm {
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/memory_edit_surface.h"
 #include "base/memory_settings_store.h"
 #include "settings/preference_keys.h"
-#include "base/memory_edit_surface.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {

@@ -3,9 +3,9 @@
 #include "base/date_format.h"
 #include "base/document_slots.h"
 #include "base/memory_edit_surface.h"
-#include "files/page_skeleton.h"
 #include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
+#include "files/page_skeleton.h"
 #include "shell/window_placement.h"
 
 namespace qm {

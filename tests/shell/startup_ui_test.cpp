@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QScreen>
 
+#include "files/new_page.h"
 #include "shell/help_window.h"
 #include "shell/start_screens.h"
-#include "files/new_page.h"
 #include "support/shell_fixture_ui.h"
 
 namespace qm {

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "base/app_state.h"
-#include "base/memory_settings_store.h"
 #include "base/clock.h"
-#include "shell/document_window.h"
 #include "base/launcher.h"
-#include "shell/main_window.h"
+#include "base/memory_settings_store.h"
 #include "qt/scintilla_edit_surface.h"
+#include "shell/document_window.h"
+#include "shell/main_window.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {

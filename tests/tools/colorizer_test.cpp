@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/preferences.h"
 #include "base/memory_edit_surface.h"
+#include "base/preferences.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
