@@ -15,59 +15,59 @@ constexpr bool S = false;  // shown
 
 constexpr MenuLevelRow kRows[] = {
     // name, caption, beginner, intermediate, HTML 3 set, custom group key
-    {"HeadElements", "&Structure Tags", S, S, S, "StructMenu"},
-    {"mnuBanner", "&Banner", H, H, H, ""},
-    {"BASE", "B&ase", H, H, H, ""},
-    {"ISINDEX", "&IsIndex", H, H, H, ""},
-    {"LINK", "&Link", H, H, H, ""},
-    {"NEXTID", "&Nextid", H, H, H, ""},
-    {"mnuAlignP", "Align&ed Paragraph - <P ALIGN=>", H, S, S, ""},
-    {"mnuByline", "B&yline - <BYLINE>", H, H, H, ""},
-    {"Listing", "&Listing - <LISTING>", H, H, H, ""},
-    {"mnuLit", "Li&teral - <LIT>", H, H, H, ""},
-    {"Plaintext", "Plai&ntext - <PLAINTEXT>", H, H, H, ""},
-    {"Pre", "P&reformatted Text - <PRE>", H, S, S, ""},
-    {"mnuTab", "T&ab - <TAB>", H, H, H, ""},
-    {"mnuAbbrev", "&Abbreviation - <ABBREV>", H, H, H, ""},
-    {"mnuAcronym", "Acron&ym - <ACRONYM>", H, H, H, ""},
-    {"mnuArg", "Ar&gument - <ARG>", H, H, H, ""},
-    {"mnuAuthor", "A&uthor - <AU>", H, H, H, ""},
-    {"CITE", "C&itation - <CITE>", H, S, H, ""},
-    {"mnuCode", "&Code - <CODE>", H, S, H, ""},
-    {"mnuCredit", "C&redit - <CREDIT>", H, H, H, ""},
-    {"DFN", "D&efining Instance - <DFN>", H, H, H, ""},
-    {"mnuDeleteText", "&Deleted Text - <DEL>", H, H, H, ""},
-    {"mnuFootNote", "&Footnote - <FN>", H, H, H, ""},
-    {"mnuInlineQuote", "Inline &Quote - <Q>", H, H, H, ""},
-    {"mnuInsertText", "&Inserted Text - <INS>", H, H, H, ""},
-    {"mnuKBD", "&Keyboard - <KBD>", H, S, H, ""},
-    {"mnuNote", "&Note - <NOTE CLASS=>", H, H, H, ""},
-    {"mnuPerson", "&Person - <PERSON>", H, H, H, ""},
-    {"SAMP", "&Sample - <SAMP>", H, S, H, ""},
-    {"VAR", "&Variable - <VAR>", H, S, H, ""},
-    {"mnuStrikethru", "St&rikethrough - <S>", H, H, S, ""},
-    {"mnuSUB", "&Subscript - <SUB>", H, S, S, ""},
-    {"mnuSUP", "Su&perscript - <SUP>", H, S, S, ""},
-    {"mnuForm", "&Form Maker...", H, S, S, "FormsMenu"},
-    {"mnuFrameMaker", "Frame Ma&ker...", H, H, S, ""},
-    {"mnuTable", "&Table", H, S, S, "TablesMenu"},
-    {"mnuNSHR", "&Horizontal Rule - <HR>...", H, S, S, "NetscapeMenu"},
-    {"mnuLineBreak", "Line &Break - <BR>", H, S, S, "NetscapeMenu"},
-    {"mnuNoBreak", "&No Break - <NOBR>", H, H, S, "NetscapeMenu"},
-    {"mnuUsemap", "&UseMap - Client Side ImageMap", H, H, S, ""},
-    {"mnuWordBreak", "&Word Break - <WBR>", H, H, S, "NetscapeMenu"},
-    {"sep14", "", H, S, S, "IEMenu"},
-    {"mnuIEtags", "&Internet Explorer Tags", H, S, S, "IEMenu"},
-    {"sep15", "", H, H, S, "JavaMenu"},
-    {"mnuJavaTags", "&Java Tags", H, H, S, "JavaMenu"},
+    {"HeadElements", "&Structure Tags", S, S, S, PrefKey::StructMenu},
+    {"mnuBanner", "&Banner", H, H, H, std::nullopt},
+    {"BASE", "B&ase", H, H, H, std::nullopt},
+    {"ISINDEX", "&IsIndex", H, H, H, std::nullopt},
+    {"LINK", "&Link", H, H, H, std::nullopt},
+    {"NEXTID", "&Nextid", H, H, H, std::nullopt},
+    {"mnuAlignP", "Align&ed Paragraph - <P ALIGN=>", H, S, S, std::nullopt},
+    {"mnuByline", "B&yline - <BYLINE>", H, H, H, std::nullopt},
+    {"Listing", "&Listing - <LISTING>", H, H, H, std::nullopt},
+    {"mnuLit", "Li&teral - <LIT>", H, H, H, std::nullopt},
+    {"Plaintext", "Plai&ntext - <PLAINTEXT>", H, H, H, std::nullopt},
+    {"Pre", "P&reformatted Text - <PRE>", H, S, S, std::nullopt},
+    {"mnuTab", "T&ab - <TAB>", H, H, H, std::nullopt},
+    {"mnuAbbrev", "&Abbreviation - <ABBREV>", H, H, H, std::nullopt},
+    {"mnuAcronym", "Acron&ym - <ACRONYM>", H, H, H, std::nullopt},
+    {"mnuArg", "Ar&gument - <ARG>", H, H, H, std::nullopt},
+    {"mnuAuthor", "A&uthor - <AU>", H, H, H, std::nullopt},
+    {"CITE", "C&itation - <CITE>", H, S, H, std::nullopt},
+    {"mnuCode", "&Code - <CODE>", H, S, H, std::nullopt},
+    {"mnuCredit", "C&redit - <CREDIT>", H, H, H, std::nullopt},
+    {"DFN", "D&efining Instance - <DFN>", H, H, H, std::nullopt},
+    {"mnuDeleteText", "&Deleted Text - <DEL>", H, H, H, std::nullopt},
+    {"mnuFootNote", "&Footnote - <FN>", H, H, H, std::nullopt},
+    {"mnuInlineQuote", "Inline &Quote - <Q>", H, H, H, std::nullopt},
+    {"mnuInsertText", "&Inserted Text - <INS>", H, H, H, std::nullopt},
+    {"mnuKBD", "&Keyboard - <KBD>", H, S, H, std::nullopt},
+    {"mnuNote", "&Note - <NOTE CLASS=>", H, H, H, std::nullopt},
+    {"mnuPerson", "&Person - <PERSON>", H, H, H, std::nullopt},
+    {"SAMP", "&Sample - <SAMP>", H, S, H, std::nullopt},
+    {"VAR", "&Variable - <VAR>", H, S, H, std::nullopt},
+    {"mnuStrikethru", "St&rikethrough - <S>", H, H, S, std::nullopt},
+    {"mnuSUB", "&Subscript - <SUB>", H, S, S, std::nullopt},
+    {"mnuSUP", "Su&perscript - <SUP>", H, S, S, std::nullopt},
+    {"mnuForm", "&Form Maker...", H, S, S, PrefKey::FormsMenu},
+    {"mnuFrameMaker", "Frame Ma&ker...", H, H, S, std::nullopt},
+    {"mnuTable", "&Table", H, S, S, PrefKey::TablesMenu},
+    {"mnuNSHR", "&Horizontal Rule - <HR>...", H, S, S, PrefKey::NetscapeMenu},
+    {"mnuLineBreak", "Line &Break - <BR>", H, S, S, PrefKey::NetscapeMenu},
+    {"mnuNoBreak", "&No Break - <NOBR>", H, H, S, PrefKey::NetscapeMenu},
+    {"mnuUsemap", "&UseMap - Client Side ImageMap", H, H, S, std::nullopt},
+    {"mnuWordBreak", "&Word Break - <WBR>", H, H, S, PrefKey::NetscapeMenu},
+    {"sep14", "", H, S, S, PrefKey::IEMenu},
+    {"mnuIEtags", "&Internet Explorer Tags", H, S, S, PrefKey::IEMenu},
+    {"sep15", "", H, H, S, PrefKey::JavaMenu},
+    {"mnuJavaTags", "&Java Tags", H, H, S, PrefKey::JavaMenu},
 };
 
 bool IsOff(std::string_view value) { return EqualsNoCase(value, "off"); }
 
-// The value of a custom group key in the preferences; empty for no key.
-std::string_view CustomValue(const Preferences& prefs, std::string_view key) {
+// The value of a custom group in the preferences.
+std::string_view CustomValue(const Preferences& prefs, PrefKey group) {
   for (const CustomMenuItem& item : CustomMenuItems())
-    if (item.key == key) return prefs.*item.field;
+    if (item.id == group) return prefs.*item.field;
   return {};
 }
 
@@ -99,7 +99,7 @@ std::vector<std::string_view> HiddenMenuItems(const Preferences& prefs) {
       case MenuLevelOption::Advanced: break;
       case MenuLevelOption::Custom:
         hide = (html3Off && row.html3) ||
-               (!row.customKey.empty() && IsOff(CustomValue(prefs, row.customKey)));
+               (row.customGroup && IsOff(CustomValue(prefs, *row.customGroup)));
         break;
     }
     if (hide) names.push_back(row.name);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "base/menu_visibility.h"
+#include "settings/preference_keys.h"
 
 namespace qm {
 
@@ -17,7 +19,7 @@ struct MenuLevelRow {
   bool beginner;
   bool intermediate;
   bool html3;                  // one of the HTML 3 set
-  std::string_view customKey;  // the custom group ("Menu" key) that hides it; may be empty
+  std::optional<PrefKey> customGroup;  // the custom group whose "off" hides it, if any
 };
 
 std::span<const MenuLevelRow> MenuLevelTable();
