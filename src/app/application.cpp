@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -25,14 +26,27 @@ namespace {
 // one-line message; a fatal error ends the program with that line instead of
 // an abort and a core dump.
 bool g_qtStarted = false;
+// Qt's own word on why the display could not be used, said before its
+// fatal error; the fatal text itself only talks about plugins.
+QString g_displayProblem;
 
 void EarlyMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
   if (type == QtFatalMsg) {
-    const QString first = msg.section('\n', 0, 0);
-    std::fprintf(stderr, "quillmark: cannot start the window system: %s\n", first.toLocal8Bit().constData());
+    const char* display = std::getenv("DISPLAY");
+    if (display && *display) {
+      std::fprintf(stderr,
+                   "quillmark: cannot reach the display \"%s\" named by DISPLAY%s%s; "
+                   "without a screen, start it as: xvfb-run quillmark\n",
+                   display, g_displayProblem.isEmpty() ? "" : ": ",
+                   g_displayProblem.toLocal8Bit().constData());
+    } else {
+      const QString first = msg.section('\n', 0, 0);
+      std::fprintf(stderr, "quillmark: cannot start the window system: %s\n", first.toLocal8Bit().constData());
+    }
     std::fflush(stderr);
     _exit(1);
   }
+  if (!g_qtStarted && msg.contains("display", Qt::CaseInsensitive)) g_displayProblem = msg.section('\n', 0, 0);
   if (g_qtStarted) std::fprintf(stderr, "%s\n", msg.toLocal8Bit().constData());
 }
 
@@ -82,6 +96,10 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
 Application::~Application() = default;
 
 int RunApplication(int argc, char** argv) {
+  // Before anything can change the current folder: a relative document path
+  // on the command line names a file in this folder.
+  std::error_code noFolder;
+  const std::string startFolder = std::filesystem::current_path(noFolder).string();
   if (!HasDisplay()) {
     std::fprintf(stderr,
                  "quillmark: no display to show the editor on (DISPLAY is not set); "
@@ -98,7 +116,7 @@ int RunApplication(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   Application app(std::make_unique<IniSettingsStore>(DefaultSettingsFile()));
-  app.state().commandLineDocument = ParseCommandLine(args).document;
+  app.state().commandLineDocument = ResolveDocumentPath(ParseCommandLine(args).document, startFolder);
 
   if (std::getenv("QUILLMARK_STARTUP_PROBE")) ArmStartupProbe(app.mainWindow());
   app.mainWindow().Start();

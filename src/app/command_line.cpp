@@ -24,6 +24,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
+std::string ResolveDocumentPath(const std::string& document, const std::string& startFolder) {
+  if (document.empty() || document.front() == '/' || startFolder.empty()) return document;
+  return startFolder.back() == '/' ? startFolder + document : startFolder + "/" + document;
+}
+
 std::string UsageText() {
   return "Usage: quillmark [DOCUMENT]\n"
          "Quillmark, an editor for writing web pages as HTML source text.\n"

@@ -20,6 +20,12 @@ struct CommandLine {
 // options so a document named "--help" can still be opened.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The document path as the program keeps it: a relative one is taken from
+// `startFolder`, the folder the program was started in, since start-up
+// enters the working folder before it opens the document. The bytes of the
+// path are kept as they are.
+std::string ResolveDocumentPath(const std::string& document, const std::string& startFolder);
+
 std::string UsageText();
 
 }  // namespace qm

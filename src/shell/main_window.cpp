@@ -231,7 +231,10 @@ void MainWindow::OnActivated(DocumentWindow* doc) {
 void MainWindow::OnDocumentClosed(int slot) {
   if (shownFor_ == DocumentInSlot(slot)) shownFor_ = nullptr;
   documents_->Remove(slot);
-  if (!state_.DocumentStates.AnyDocumentOpen()) ShowMenusFor(nullptr);
+  if (!state_.DocumentStates.AnyDocumentOpen()) {
+    ShowMenusFor(nullptr);
+    panels_->ClearDocumentFigures();
+  }
 }
 
 // Status, help, clipboard --------------------------------------------------------

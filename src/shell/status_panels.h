@@ -23,6 +23,8 @@ class StatusPanels : public QObject {
   void ShowPosition(long position);
   void ShowTime();
   void ShowMessage(const std::string& text);
+  // With no document left, the size and position panels are emptied.
+  void ClearDocumentFigures();
   // The mouse over a document: the help hint and the time.
   void OnMouseOverEditor();
 

@@ -30,5 +30,21 @@ TEST(CommandLine, NamesTheDocumentOrAsksForHelpOrVersion) {
   }
 }
 
+TEST(CommandLine, ARelativeDocumentIsTakenFromTheStartFolder) {
+  struct Case {
+    std::string document;
+    std::string startFolder;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"page.htm", "/home/ann/site", "/home/ann/site/page.htm"},
+      {"sub/my page.htm", "/home/ann/", "/home/ann/sub/my page.htm"},
+      {"../caf\xe9.htm", "/srv/www", "/srv/www/../caf\xe9.htm"},
+      {"/abs/page.htm", "/home/ann", "/abs/page.htm"},
+      {"", "/home/ann", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResolveDocumentPath(c.document, c.startFolder), c.path) << c.document;
+}
+
 }  // namespace
 }  // namespace qm

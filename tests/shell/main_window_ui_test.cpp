@@ -314,3 +314,41 @@ TEST_F(MainWindowTest, DestroyingTheWindowWithDocumentsOpenIsSafe) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(MainWindowTest, InANarrowWindowOnlyTheMessageGivesWay) {
+  StartPlain();
+  window->resize(150, 200);
+  Active().editor().SetText(std::string(31000, 'a'));
+  prompts.messages.clear();
+  QApplication::processEvents();
+  for (const char* name : {"Panel3D3", "Panel3D6"}) {
+    auto* panel = window->findChild<QLabel*>(name);
+    SCOPED_TRACE(name);
+    EXPECT_GE(panel->width(), panel->fontMetrics().horizontalAdvance(panel->text()))
+        << "a number panel shows all of " << panel->text().toStdString();
+  }
+  auto* message = window->findChild<QLabel*>("Panel3D2");
+  EXPECT_LT(message->width(), message->fontMetrics().horizontalAdvance(message->text()))
+      << "the message gives way, drawn shorter";
+  EXPECT_FALSE(message->text().isEmpty()) << "while its text stays whole";
+}
+
+TEST_F(MainWindowTest, TheLastCloseEmptiesTheSizeAndPositionPanels) {
+  StartPlain();
+  ScintillaEditSurface& ed = Active().editor();
+  ed.SetSelStart(3);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(&ed, &release);
+  ASSERT_FALSE(Panel(*window, "SSPanel1").isEmpty());
+  ASSERT_FALSE(Panel(*window, "Panel3D6").isEmpty());
+  window->CloseAllDocuments();
+  QApplication::processEvents();
+  EXPECT_EQ(Panel(*window, "SSPanel1"), "");
+  EXPECT_EQ(Panel(*window, "Panel3D6"), "");
+}
+
+}  // namespace
+}  // namespace qm
