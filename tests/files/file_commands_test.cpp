@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "files/file_commands.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 #include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
 
@@ -71,15 +71,25 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyForAnUntitledDocument) {
 }
 
 TEST_F(FileCommandsTest, SaveAsListsOnlyAFileThatWasWritten) {
-  NewDocument(ws);
   const auto locked = dir.WriteFile("locked.htm", "old");
-  std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
-  if (TempDir::ReadFile(locked) == "old" && ::access(locked.c_str(), W_OK) == 0) GTEST_SKIP() << "root writes anyway";
-  ws.prompts.files.push_back(locked.string());
-  ws.Run("mnuSaveAs");
-  EXPECT_EQ(ws.prompts.MessageTexts().back(), "Read only file.  Use Save As to save the file.");
-  EXPECT_EQ(ws.settings.Read("Startup", "RecentFile1", ""), "");
-  EXPECT_EQ(ws.Caption(1), "Untitled:1");
+  std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::others_read);
+  LetOthersReach(dir.path());
+  // Root writes any file: the save runs as a user the lock applies to.
+  const UnprivilegedRun run = RunUnprivileged([&] {
+    FakeWorkspace user;
+    NewDocument(user);
+    user.prompts.files.push_back(locked.string());
+    user.Run("mnuSaveAs");
+    const auto texts = user.prompts.MessageTexts();
+    int wrong = 0;
+    if (texts.empty() || texts.back() != "Read only file.  Use Save As to save the file.") wrong |= 1;
+    if (!user.settings.Read("Startup", "RecentFile1", "").empty()) wrong |= 2;
+    if (user.Caption(1) != "Untitled:1") wrong |= 4;
+    return wrong;
+  });
+  ASSERT_TRUE(run.ran) << run.error;
+  EXPECT_EQ(run.result, 0) << "1: no read-only message, 2: listed anyway, 4: took the name";
+  EXPECT_EQ(TempDir::ReadFile(locked), "old");
 }
 
 TEST_F(FileCommandsTest, ClosingAChangedDocumentAsksAndTheLastCloseDisablesTheToolbar) {
