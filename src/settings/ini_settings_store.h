@@ -10,9 +10,10 @@ namespace qm {
 
 // The settings store as one INI file per user. Reads come from the file as
 // loaded; each write loads the file again (another run may have written it),
-// sets the value and replaces the file whole through a temporary file in the
-// same folder. A file that exists but cannot be read is never overwritten:
-// its values are unknown, not empty, so this run keeps its writes in memory.
+// sets the value and replaces the file whole or not at all (see
+// WriteFileAtomically), so a failed write never damages it. A file that
+// exists but cannot be read is never overwritten: its values are unknown, not
+// empty, so this run keeps its writes in memory.
 class IniSettingsStore : public SettingsStore {
  public:
   explicit IniSettingsStore(std::filesystem::path file);

@@ -116,8 +116,13 @@ IniText IniText::Parse(std::string_view text) {
     const auto nl = text.find('\n');
     std::string_view line = text.substr(0, nl);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const bool cr = !line.empty() && line.back() == '\r';
+    if (cr) line.remove_suffix(1);
     ini.lines_.push_back(ParseLine(line));
+    // The line end goes back out as it came in: written back with LF, a line
+    // whose text ends in CR before its CR LF would lose that CR on the next
+    // read. A last line without LF gets one.
+    ini.lines_.back().crlf = cr && nl != std::string_view::npos;
   }
   return ini;
 }
@@ -126,7 +131,7 @@ std::string IniText::Serialize() const {
   std::string out;
   for (const Line& l : lines_) {
     out += l.text;
-    out += '\n';
+    out += l.crlf ? "\r\n" : "\n";
   }
   return out;
 }
@@ -159,7 +164,8 @@ void IniText::Set(std::string_view section, std::string_view key, std::string_vi
       if (inSection && !sectionEnd) sectionEnd = i + 1;
     } else if (inSection) {
       if (l.kind == Line::kValue && EqualsNoCase(l.key, key)) {
-        line.key = l.key;  // keep the spelling already in the file
+        line.key = l.key;  // keep the spelling and line end already in the file
+        line.crlf = l.crlf;
         line.text = line.key + "=" + EncodeValue(value);
         lines_[i] = std::move(line);
         return;

@@ -7,10 +7,10 @@
 
 namespace qm {
 
-// A settings file's text: "[Section]" headers and "Key=Value" lines. Lines it
-// does not understand (comments, damage) are kept as they stand, so a rewrite
-// changes only the value written. Sections and keys match without regard to
-// case.
+// A settings file's text: "[Section]" headers and "Key=Value" lines. Lines
+// end in LF or CR LF alike. Every line, understood or not (comments, damage),
+// is kept byte for byte with its own line end, so a rewrite changes only the
+// value written. Sections and keys match without regard to case.
 //
 // A value is written bare unless that would not read back the same: then it
 // stands in double quotes with \\, \", \r, \n, \t and \xHH escapes. That keeps
@@ -29,10 +29,11 @@ class IniText {
 
  private:
   struct Line {
-    std::string text;     // the line as it stands in the file
+    std::string text;     // the line as it stands in the file, without its line end
     std::string section;  // for headers: the section's name
     std::string key;      // for values: the key
     enum Kind { kOther, kHeader, kValue } kind = kOther;
+    bool crlf = false;    // ends in CR LF rather than LF
   };
   static Line ParseLine(std::string_view line);
 

@@ -78,6 +78,20 @@ TEST(IniSettingsStore, HandEditedValuesMayHaveBlanksAroundTheEqualsSign) {
   EXPECT_EQ(store.Read("Apps", "Browser", "c:\\"), "/usr/bin/firefox");
 }
 
+// A value ending in CR, in a file with CR LF line ends, must not lose its CR
+// when the file is rewritten for another setting.
+TEST(IniSettingsStore, AValueEndingInCarriageReturnSurvivesOtherWrites) {
+  TempDir dir;
+  const auto file = dir.WriteFile("Quillmark.ini", "[S]\r\nk=v\r\r\n");
+  IniSettingsStore store(file);
+  EXPECT_EQ(store.Read("S", "k", ""), "v\r");
+  store.Write("S", "other", "1");
+  EXPECT_EQ(IniSettingsStore(file).Read("S", "k", ""), "v\r");
+  store.Write("S", "k", "w\r");
+  EXPECT_EQ(IniSettingsStore(file).Read("S", "k", ""), "w\r");
+  EXPECT_EQ(IniSettingsStore(file).Read("S", "other", ""), "1");
+}
+
 TEST(DefaultSettingsFile, FollowsXdgConfigHome) {
   const char* old = std::getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
