@@ -1,5 +1,7 @@
 #include "base/file_filter.h"
 
+#include "base/ascii.h"
+
 namespace qm {
 namespace {
 
@@ -34,9 +36,10 @@ std::vector<FileFilterEntry> ParseFileFilter(std::string_view filter) {
       while (!p.empty() && p.front() == ' ') p.erase(0, 1);
       while (!p.empty() && p.back() == ' ') p.pop_back();
       if (p.empty()) continue;
+      if (EqualsNoCase(p, "*.exe")) e.executables = true;
       e.patterns.push_back(p == "*.*" ? "*" : p);
     }
-    if (e.patterns.empty()) e.patterns.push_back("*");
+    if (e.patterns.empty() || e.executables) e.patterns.assign(1, "*");
     entries.push_back(std::move(e));
   }
   return entries;

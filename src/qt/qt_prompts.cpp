@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/file_filter.h"
 #include "qt/qt_text.h"
@@ -48,6 +53,34 @@ MessageAnswer FromQt(int button) {
   }
 }
 
+// Keeps folders and, while the selected file type lists programs, only the
+// files that someone may execute.
+class ExecutableFilesFilter : public QSortFilterProxyModel {
+ public:
+  explicit ExecutableFilesFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
+
+  void SetExecutablesOnly(bool on) {
+    if (on == executablesOnly_) return;
+    executablesOnly_ = on;
+    invalidateFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    if (!executablesOnly_) return true;
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (!files) return true;
+    // Read the file itself: the model fills in its details later.
+    const QFileInfo info(files->filePath(files->index(row, 0, parent)));
+    if (info.isDir()) return true;
+    constexpr auto anyExecute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return info.isFile() && info.permissions().testAnyFlags(anyExecute);
+  }
+
+ private:
+  bool executablesOnly_ = false;
+};
+
 }  // namespace
 
 void QtPrompts::RegisterDialog(std::string name, DialogRunner runner) {
@@ -63,25 +96,45 @@ MessageAnswer QtPrompts::Message(std::string_view text, std::string_view title,
 }
 
 std::optional<std::string> QtPrompts::FileDialog(const FileDialogRequest& request, bool save) {
+  const std::vector<FileFilterEntry> entries = ParseFileFilter(request.filter);
+  // Qt takes the patterns from the "(...)" at the end of each filter text and
+  // would read "(*.htm, *.html)" as "*.htm," and "*.html", and "(*.*)" as
+  // names with a dot only. So the dialog gets texts it reads right ("HTML
+  // Files (*.htm *.html)"), and its type list then shows each description
+  // exactly as the program gave it.
   QStringList filters;
-  for (const FileFilterEntry& e : ParseFileFilter(request.filter)) {
+  for (const FileFilterEntry& e : entries) {
     QString patterns;
     for (const std::string& p : e.patterns) patterns += (patterns.isEmpty() ? "" : " ") + Ui(p);
     QString label = Ui(e.label);
-    // Qt reads the patterns from the label's last "(...)": put ours there.
     if (const auto open = label.lastIndexOf('('); open > 0 && label.endsWith(')'))
-      label = label.left(open).trimmed();
-    filters << label + " (" + patterns + ")";
+      label = label.left(open);
+    filters << (label + " (" + patterns + ")").simplified();
   }
   QFileDialog dialog(parent_, Ui(request.title), Ui(request.startFolder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  auto* listed = new ExecutableFilesFilter(&dialog);
+  dialog.setProxyModel(listed);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    const auto follow = [&entries, listed](int i) {
+      listed->SetExecutablesOnly(i >= 0 && i < static_cast<int>(entries.size()) &&
+                                 entries[static_cast<size_t>(i)].executables);
+    };
+    if (types) QObject::connect(types, &QComboBox::currentIndexChanged, listed, follow);
     const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
     dialog.selectNameFilter(filters[index]);
+    if (types && types->count() == filters.size()) {
+      for (int i = 0; i < types->count(); ++i)
+        types->setItemText(i, Ui(entries[static_cast<size_t>(i)].label));
+      follow(types->currentIndex());
+    } else {
+      follow(index);
+    }
   }
   if (!request.fileName.empty()) dialog.selectFile(Ui(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
