@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -69,8 +68,18 @@ ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prom
 
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) {
-            if (index.isValid()) path_->setText(QDir::toNativeSeparators(model_->filePath(index)));
+            if (!index.isValid()) return;
+            if (model_->filePath(index) != opening_) opening_.clear();
+            path_->setText(QDir::toNativeSeparators(model_->filePath(index)));
           });
+  // The model reads folders in the background: each folder on the way down
+  // that arrives opens the tree further, until the user takes over.
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+    if (opening_.isEmpty()) return;
+    if (loaded == opening_ || opening_.startsWith(loaded.endsWith('/') ? loaded : loaded + '/'))
+      ShowFolder(opening_);
+  });
+  connect(path_, &QLineEdit::textEdited, this, [this] { opening_.clear(); });
   connect(drives_, &QComboBox::activated, this, &ChooseDirectoryDialog::SelectDrive);
   connect(ok, &QPushButton::clicked, this, [this] {
     result_.path = Utf8(path_->text());
@@ -81,10 +90,14 @@ ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prom
     reject();
   });
 
-  model_->setRootPath(currentRoot.isEmpty() ? QDir::rootPath() : currentRoot);
-  folders_->setRootIndex(model_->index(model_->rootPath()));
-  ShowFolder(current);
+  // Watching the current folder makes the model read it and every folder
+  // above it; the tree still starts at the volume's root.
+  const QString root = currentRoot.isEmpty() ? QDir::rootPath() : currentRoot;
+  model_->setRootPath(current);
+  folders_->setRootIndex(model_->index(root));
   path_->setText(QDir::toNativeSeparators(current));
+  opening_ = current;
+  ShowFolder(current);
   resize(420, 320);
   CentreOnScreen(*this);
 }
@@ -92,10 +105,10 @@ ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prom
 void ChooseDirectoryDialog::ShowFolder(const QString& path) {
   const QModelIndex index = model_->index(path);
   if (!index.isValid()) return;
-  folders_->expand(index);
-  folders_->scrollTo(index);
-  const QSignalBlocker quiet(folders_->selectionModel());
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
+    folders_->expand(above);
   folders_->setCurrentIndex(index);
+  folders_->scrollTo(index);
 }
 
 void ChooseDirectoryDialog::SelectDrive(int index) {
@@ -109,6 +122,7 @@ void ChooseDirectoryDialog::SelectDrive(int index) {
     return;
   }
   shownDrive_ = index;
+  opening_.clear();
   model_->setRootPath(root);
   folders_->setRootIndex(model_->index(root));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "settings/choose_directory_result.h"
 
@@ -26,6 +27,7 @@ class ChooseDirectoryDialog : public QDialog {
   void SelectDrive(int index);
 
  private:
+  // Expands the tree down to `path`, makes it current and scrolls to it.
   void ShowFolder(const QString& path);
 
   ChooseDirectoryResult& result_;
@@ -35,6 +37,9 @@ class ChooseDirectoryDialog : public QDialog {
   QComboBox* drives_ = nullptr;
   QFileSystemModel* model_ = nullptr;
   int shownDrive_ = -1;
+  // The folder the tree is still opening at while the model reads the
+  // folders above it; empty once there or once the user chose elsewhere.
+  QString opening_;
 };
 
 // Runs the dialog modally over a ChooseDirectoryResult; true on OK.

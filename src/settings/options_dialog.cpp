@@ -169,6 +169,13 @@ QWidget* OptionsDialog::BuildSettingsTab() {
   quotedItems_->setObjectName("QuotedItems");
   tableTags_ = new QCheckBox("Differentiate Table tags", page);
   tableTags_->setObjectName("DifferentiateTableTags");
+  // Hidden, the boxes keep their room, so the dialog neither shrinks nor
+  // moves when "Colored Tags:" goes Off.
+  for (QCheckBox* box : {quotedItems_, tableTags_}) {
+    QSizePolicy policy = box->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    box->setSizePolicy(policy);
+  }
   grid->addWidget(quotedItems_, line++, 1);
   grid->addWidget(tableTags_, line++, 1);
   hideRarelyUsed_ = new QCheckBox("Hide rarely-used HTML menu items", page);

@@ -88,6 +88,24 @@ TEST_F(OptionsDialogTest, ColourBoxesShowExactlyWhileColoredTagsIsOn) {
   EXPECT_TRUE(Find("DifferentiateTableTags")->isHidden());
 }
 
+// Hiding the two colour boxes keeps their room: the shown dialog neither
+// shrinks nor moves when "Colored Tags:" goes Off and back On.
+TEST_F(OptionsDialogTest, ColoredTagsOffKeepsTheDialogsSizeAndPlace) {
+  Build();
+  Find<QTabWidget>("OptionsTabs")->setCurrentIndex(0);
+  dialog->show();
+  QApplication::processEvents();
+  const QRect before = dialog->geometry();
+  for (const char* option : {"ColorTagsOff", "ColorTagsOn"}) {
+    SCOPED_TRACE(option);
+    Click(option);
+    QApplication::processEvents();
+    EXPECT_EQ(Find("QuotedItems")->isHidden(), option == std::string("ColorTagsOff"));
+    EXPECT_EQ(dialog->geometry(), before);
+  }
+  dialog->hide();
+}
+
 TEST_F(OptionsDialogTest, SettingsOkWritesTheTypedFieldsAndCloses) {
   Stored("Font", "FontSize", "12");
   Build();
