@@ -104,7 +104,7 @@ TEST(IniText, RandomValuesReadBackAsWritten) {
   std::mt19937 random(kSeed);
   std::uniform_int_distribution<int> length(0, 40);
   std::uniform_int_distribution<int> anyByte(0, 255);
-  const std::string meaningful = std::string(" \t\r\n\"\\=;#[]x0Aa\x7F\xFF", 19) + '\0';
+  const std::string meaningful = std::string(" \t\r\n\"\\=;#[]x0Aa\x7F\xFF") + '\0';
   std::uniform_int_distribution<size_t> pick(0, meaningful.size() - 1);
 
   for (int round = 0; round < 3000; ++round) {
