@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "base/version.h"
+#include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -34,6 +35,7 @@ void ShowAboutBox(QWidget* parent) {
   layout->addLayout(top);
   layout->addWidget(ok, 0, Qt::AlignRight);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  CentreOnScreen(box);
   box.exec();
 }
 

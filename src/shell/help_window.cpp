@@ -1,7 +1,11 @@
 #include "shell/help_window.h"
 
+#include <QKeyEvent>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "base/help_topics.h"
 #include "qt/qt_text.h"
@@ -46,6 +50,40 @@ void HelpWindow::ShowPage(const QString& page) {
   else
     browser_->setSource(QUrl("qrc:/help/" + page));
   browser_->setProperty("page", page);
+}
+
+void PlaceBeside(QWidget& window, const QWidget& other) {
+  const QScreen* screen = other.screen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QRect taken = other.frameGeometry();
+  const int gap = 8;
+  const int roomRight = area.right() - taken.right() - gap;
+  const int roomLeft = taken.left() - area.left() - gap;
+  const int width = std::min(window.width(), std::max(roomRight, roomLeft));
+  const int height = std::min(window.height(), area.height());
+  if (width < window.minimumSizeHint().width() / 2) return;  // no room: leave it where it is
+  window.resize(width, height);
+  const int x = roomRight >= roomLeft ? taken.right() + 1 + gap : taken.left() - gap - width;
+  const int y = std::clamp(taken.top(), area.top(), area.bottom() + 1 - height);
+  window.move(x, y);
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier || key->isAutoRepeat())
+    return QObject::eventFilter(watched, event);
+  int topic = kHelpContents;
+  for (QObject* o = watched; o; o = o->parent()) {
+    const QVariant value = o->property("helpTopic");
+    if (value.isValid()) {
+      topic = value.toInt();
+      break;
+    }
+  }
+  if (showHelp_) showHelp_(topic);
+  return true;
 }
 
 QString HelpWindow::CurrentPage() const { return browser_->property("page").toString(); }

@@ -30,4 +30,23 @@ class HelpWindow : public QWidget {
   std::function<std::string()> tagReference_;
 };
 
+// Moves and, if need be, narrows a window so that it stands beside
+// `other` on the same screen without covering it.
+void PlaceBeside(QWidget& window, const QWidget& other);
+
+// F1 anywhere in the program, modal dialogs included: calls `showHelp` with
+// the "helpTopic" property of the nearest widget that has one (the focus
+// widget, then its parents), else the contents.
+class HelpKey : public QObject {
+ public:
+  HelpKey(QObject* parent, std::function<void(int topic)> showHelp)
+      : QObject(parent), showHelp_(std::move(showHelp)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(int topic)> showHelp_;
+};
+
 }  // namespace qm

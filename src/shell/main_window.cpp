@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
 
 #include "base/help_topics.h"
@@ -65,8 +65,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });
 
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::ApplicationShortcut);
-  connect(f1, &QShortcut::activated, this, [this] { ShowHelp(kHelpContents); });
+  // F1 reaches the help from every window, modal dialogs included.
+  qApp->installEventFilter(new HelpKey(this, [this](int topic) { ShowHelp(topic); }));
   // The short menus show from the start: a maximised document puts its
   // window controls and caption into a menu bar that is there.
   ShowMenusFor(nullptr);
@@ -247,11 +247,33 @@ void MainWindow::ShowTime() { panels_->ShowTime(); }
 
 void MainWindow::ShowHelp(int topic) {
   if (!help_) {
+    // Made once and kept: closing only hides it, so it can never be reused
+    // while a deferred delete is pending.
     help_ = new HelpWindow(this);
-    help_->setAttribute(Qt::WA_DeleteOnClose);
     if (tagReference_) help_->SetTagReference(tagReference_);
   }
+  // A modal dialog blocks every window but its own: beside one, the help
+  // belongs to it for as long as it is open, so that it can be read,
+  // scrolled and closed, and it stands beside the dialog, not over it.
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* owner = modal ? modal : this;
+  if (help_->parentWidget() != owner) {
+    const QRect where = help_->geometry();
+    help_->setParent(owner, Qt::Window);
+    help_->setGeometry(where);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      connect(dialog, &QDialog::finished, help_, [this, dialog] {
+        // Back to the main window before the dialog takes it with it.
+        if (!help_ || help_->parentWidget() != dialog) return;
+        const bool shown = help_->isVisible();
+        const QRect where = help_->geometry();
+        help_->setParent(this, Qt::Window);
+        help_->setGeometry(where);
+        if (shown) help_->show();
+      });
+  }
   help_->ShowTopic(topic);
+  if (modal) PlaceBeside(*help_, *modal);
 }
 
 std::string MainWindow::ClipboardText() { return DocumentBytesFromQString(QApplication::clipboard()->text()); }

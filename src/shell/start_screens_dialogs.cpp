@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "qt/centre_on_screen.h"
 #include "shell/start_screens.h"
 
 namespace qm {
@@ -60,6 +61,7 @@ bool RunMainMenuScreen(QWidget* parent, DialogModel& base) {
   QObject::connect(howTo, &QPushButton::clicked, &dialog, [&] {
     if (model.openHelp) model.openHelp(40);
   });
+  CentreOnScreen(dialog);
   const bool accepted = dialog.exec() == QDialog::Accepted;
   model.dontShowAgain = dontShow->isChecked();
   return accepted;
@@ -88,6 +90,7 @@ bool RunStartScreen(QWidget* parent, DialogModel& base) {
     model.newPageMode = 0;
     dialog.accept();
   });
+  CentreOnScreen(dialog);
   return dialog.exec() == QDialog::Accepted;
 }
 
