@@ -195,6 +195,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "a replacement longer than four bytes", 4, EFBIG}),
     [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
 
+// A link kept elsewhere to a page in a shared folder: the page gets the text
+// and the link stays a link.
+TEST(WriteFileAtomically, ALinkToAPageInASharedFolderStaysALink) {
+  TempDir dir;
+  LetOthersReach(dir.path());
+  const auto site = dir.path() / "site";
+  const auto file = dir.WriteFile("site/page.htm", "old");
+  const auto link = dir.path() / "link.htm";
+  std::filesystem::create_symlink(file, link);
+  ::chmod(file.c_str(), 0666);
+  ::chmod(site.c_str(), 0555);
+  const UnprivilegedRun run =
+      RunUnprivileged([&] { return WriteFileAtomically(link, "new").value(); });
+  ::chmod(site.c_str(), 0755);
+  ASSERT_TRUE(run.ran) << run.error;
+  EXPECT_EQ(run.result, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempDir::ReadFile(file), "new");
+  EXPECT_EQ(NamesIn(site), std::vector<std::string>{"page.htm"});
+}
+
 TEST(WriteFileAtomically, KeepsTheOwnerAndGroupOfAFileOwnedByOthers) {
   TempDir dir;
   const auto file = dir.WriteFile("page.htm", "old");
