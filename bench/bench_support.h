@@ -3,11 +3,17 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "base/app_state.h"
+#include "base/clock.h"
+#include "base/launcher.h"
+#include "base/memory_settings_store.h"
 #include "base/prompts.h"
+#include "shell/main_window.h"
 
 namespace qm::bench {
 
@@ -43,6 +49,34 @@ class SilentPrompts : public qm::Prompts {
   void SetBusy(bool) override {}
   bool RunModal(std::string_view, qm::DialogModel&) override { return false; }
   bool CanRunModal(std::string_view) const override { return false; }
+};
+
+// A shown main window over silent seams, with one document when asked,
+// as after start-up.
+struct Program {
+  SilentPrompts prompts;
+  MemorySettingsStore settings;
+  RecordingLauncher launcher;
+  FixedClock clock{DateTime{}};
+  Services services{prompts, settings, launcher, clock};
+  AppState state;
+  std::unique_ptr<MainWindow> window;
+
+  explicit Program(bool withDocument = true, const std::string& colorTags = "off") {
+    App();
+    state.preferences.ColorTags = colorTags;
+    window = std::make_unique<MainWindow>(state, services);
+    window->resize(800, 600);
+    window->show();
+    if (withDocument) window->NewDocument();
+    QApplication::processEvents();
+  }
+  ~Program() {
+    for (int s = 1; s <= state.DocumentStates.UpperBound(); ++s) state.DocumentStates[s].Dirty = false;
+    window->close();
+    window.reset();
+    QApplication::processEvents();
+  }
 };
 
 }  // namespace qm::bench

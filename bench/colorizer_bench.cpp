@@ -128,16 +128,8 @@ void BM_OpenToColoured(benchmark::State& state) {
   }
   const std::string path = std::string(folder) + "/dense.htm";
   std::ofstream(path, std::ios::binary) << DensePage();
-  qm::bench::SilentPrompts prompts;
-  qm::MemorySettingsStore settings;
-  qm::RecordingLauncher launcher;
-  qm::FixedClock clock{qm::DateTime{}};
-  qm::Services services{prompts, settings, launcher, clock};
-  qm::AppState appState;
-  appState.preferences.ColorTags = "on";
-  qm::MainWindow window(appState, services);
-  window.resize(800, 600);
-  window.show();
+  qm::bench::Program program(/*withDocument=*/false, /*colorTags=*/"on");
+  qm::MainWindow& window = *program.window;
   for (auto _ : state) {
     const int slot = qm::LoadDocumentFile(window, path);
     QApplication::processEvents();

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
+#include "base/resident_memory.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
@@ -56,14 +57,6 @@ bool HasDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"})
     if (const char* v = std::getenv(var); v && *v) return true;
   return false;
-}
-
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return -1;
 }
 
 // For the start-up benchmark: once the first document window has painted,
