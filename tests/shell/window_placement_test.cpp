@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "shell/window_placement.h"
+
+namespace qm {
+namespace {
+
+TEST(WindowPlacement, AlwaysOnAScreen) {
+  const std::vector<PixelRect> screens = {{0, 0, 1280, 800}};
+  struct Case {
+    const char* name;
+    long x, y, w, h;
+    PixelRect want;
+  };
+  const Case cases[] = {
+      {"stored", 1440, 720, 7200, 4320, {96, 48, 480, 288}},
+      {"zero size is the screen's", 0, 0, 0, 0, {0, 0, 1280, 800}},
+      {"negative size is the screen's", 0, 0, -500, -5, {0, 0, 1280, 800}},
+      {"larger than the screen", 0, 0, 32767, 32767, {0, 0, 1280, 800}},
+      {"off to the right", 30000, 0, 1440, 1440, {0, 0, 96, 96}},
+      {"above the top", 0, -3000, 1440, 1440, {0, 0, 96, 96}},
+      {"far negative", -32768, -32768, 1440, 1440, {0, 0, 96, 96}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PlaceMainWindow(c.x, c.y, c.w, c.h, 96.0, screens), c.want) << c.name;
+  // A second screen to the right is a fine place to be.
+  const std::vector<PixelRect> two = {{0, 0, 1280, 800}, {1280, 0, 1280, 800}};
+  EXPECT_EQ(PlaceMainWindow(1440 * 15, 0, 1440, 1440, 96.0, two), (PixelRect{1440, 0, 96, 96}));
+}
+
+TEST(WindowPlacement, TwipsRoundTrip) {
+  EXPECT_EQ(TwipsToPixels(1440, 96.0), 96);
+  EXPECT_EQ(PixelsToTwips(96, 96.0), 1440);
+  EXPECT_EQ(PixelsToTwips(51, 96.0), 765);
+}
+
+}  // namespace
+}  // namespace qm
