@@ -96,12 +96,15 @@ TEST_F(OptionsDialogTest, ColoredTagsOffKeepsTheDialogsSizeAndPlace) {
   dialog->show();
   QApplication::processEvents();
   const QRect before = dialog->geometry();
+  // What stands below the two boxes stays where it was, too.
+  const QRect below = Find("HideRarelyUsedItems")->geometry();
   for (const char* option : {"ColorTagsOff", "ColorTagsOn"}) {
     SCOPED_TRACE(option);
     Click(option);
     QApplication::processEvents();
     EXPECT_EQ(Find("QuotedItems")->isHidden(), option == std::string("ColorTagsOff"));
     EXPECT_EQ(dialog->geometry(), before);
+    EXPECT_EQ(Find("HideRarelyUsedItems")->geometry(), below);
   }
   dialog->hide();
 }
