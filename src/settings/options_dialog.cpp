@@ -192,6 +192,8 @@ QWidget* OptionsDialog::BuildSettingsTab() {
   layout->addLayout(grid);
   layout->addStretch();
   layout->addLayout(TabButtons(OptionsTab::Settings, "Settings", kSettingsHelpTopic));
+  // F1 anywhere on the tab opens the same page as its "?" button.
+  page->setProperty("helpTopic", kSettingsHelpTopic);
   ShowSettings();
   return page;
 }
@@ -246,6 +248,7 @@ QWidget* OptionsDialog::BuildToolboxTab() {
   layout->addLayout(grid);
   layout->addStretch();
   layout->addLayout(TabButtons(OptionsTab::Toolbox, "Toolbox", kToolboxHelpTopic));
+  page->setProperty("helpTopic", kToolboxHelpTopic);
   return page;
 }
 

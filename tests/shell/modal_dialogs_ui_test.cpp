@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
@@ -82,6 +83,25 @@ TEST_F(ModalDialogsTest, F1OpensTheHelpFromEachDialog) {
       EXPECT_EQ(Help()->CurrentPage().toStdString(), "contents.html");
     });
   }
+}
+
+TEST_F(ModalDialogsTest, F1InTheOptionsDialogOpensItsTabsTopic) {
+  window->show();
+  const Dialog options{"Options", [this](QWidget*) { window->ShowOptions(); }};
+  WhileOpen(options, [&](QWidget& modal) {
+    // It opens on the Toolbox tab; F1 in one of its fields.
+    QLineEdit* field = nullptr;
+    for (QLineEdit* e : modal.findChildren<QLineEdit*>())
+      if (e->isVisible()) {
+        field = e;
+        break;
+      }
+    ASSERT_NE(field, nullptr);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+    QApplication::sendEvent(field, &press);
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(Help()->CurrentPage().toStdString(), "toolbox.html");
+  });
 }
 
 TEST_F(ModalDialogsTest, TheHelpBesideAModalDialogIsUsableAndLeavesItUncovered) {
