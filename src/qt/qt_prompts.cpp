@@ -5,17 +5,15 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <algorithm>
 #include <vector>
 
 #include "base/file_filter.h"
+#include "qt/open_file_dialog.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -53,34 +51,6 @@ MessageAnswer FromQt(int button) {
   }
 }
 
-// Keeps folders and, while the selected file type lists programs, only the
-// files that someone may execute.
-class ExecutableFilesFilter : public QSortFilterProxyModel {
- public:
-  explicit ExecutableFilesFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
-
-  void SetExecutablesOnly(bool on) {
-    if (on == executablesOnly_) return;
-    executablesOnly_ = on;
-    invalidateFilter();
-  }
-
- protected:
-  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
-    if (!executablesOnly_) return true;
-    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-    if (!files) return true;
-    // Read the file itself: the model fills in its details later.
-    const QFileInfo info(files->filePath(files->index(row, 0, parent)));
-    if (info.isDir()) return true;
-    constexpr auto anyExecute = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return info.isFile() && info.permissions().testAnyFlags(anyExecute);
-  }
-
- private:
-  bool executablesOnly_ = false;
-};
-
 }  // namespace
 
 void QtPrompts::RegisterDialog(std::string name, DialogRunner runner) {
@@ -95,7 +65,13 @@ MessageAnswer QtPrompts::Message(std::string_view text, std::string_view title,
   return FromQt(box.exec());
 }
 
-std::optional<std::string> QtPrompts::FileDialog(const FileDialogRequest& request, bool save) {
+std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request) {
+  OpenFileDialog dialog(request, parent_);
+  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty()) return std::nullopt;
+  return dialog.chosenPath();
+}
+
+std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request) {
   const std::vector<FileFilterEntry> entries = ParseFileFilter(request.filter);
   // Qt takes the patterns from the "(...)" at the end of each filter text and
   // would read "(*.htm, *.html)" as "*.htm," and "*.html", and "(*.*)" as
@@ -113,40 +89,22 @@ std::optional<std::string> QtPrompts::FileDialog(const FileDialogRequest& reques
   }
   QFileDialog dialog(parent_, Ui(request.title), Ui(request.startFolder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
   if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  auto* listed = new ExecutableFilesFilter(&dialog);
-  dialog.setProxyModel(listed);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
-    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
-    const auto follow = [&entries, listed](int i) {
-      listed->SetExecutablesOnly(i >= 0 && i < static_cast<int>(entries.size()) &&
-                                 entries[static_cast<size_t>(i)].executables);
-    };
-    if (types) QObject::connect(types, &QComboBox::currentIndexChanged, listed, follow);
     const int index = std::clamp(request.filterIndex, 1, static_cast<int>(filters.size())) - 1;
     dialog.selectNameFilter(filters[index]);
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
     if (types && types->count() == filters.size()) {
       for (int i = 0; i < types->count(); ++i)
         types->setItemText(i, Ui(entries[static_cast<size_t>(i)].label));
-      follow(types->currentIndex());
-    } else {
-      follow(index);
     }
   }
   if (!request.fileName.empty()) dialog.selectFile(Ui(request.fileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
-}
-
-std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request) {
-  return FileDialog(request, false);
-}
-
-std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request) {
-  return FileDialog(request, true);
 }
 
 std::optional<Rgb> QtPrompts::ChooseColor(Rgb initial) {

@@ -11,7 +11,8 @@
 
 namespace qm {
 
-// Prompts through Qt's dialogs, parented to the main window.
+// Prompts through Qt's dialogs (and our own Open dialog), parented to the
+// main window.
 class QtPrompts : public Prompts {
  public:
   using DialogRunner = std::function<bool(QWidget* parent, DialogModel& model)>;
@@ -34,8 +35,6 @@ class QtPrompts : public Prompts {
   bool CanRunModal(std::string_view name) const override { return dialogs_.find(name) != dialogs_.end(); }
 
  private:
-  std::optional<std::string> FileDialog(const FileDialogRequest& request, bool save);
-
   QPointer<QWidget> parent_;
   std::map<std::string, DialogRunner, std::less<>> dialogs_;
 };
