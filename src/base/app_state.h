@@ -51,6 +51,13 @@ struct AppState {
   std::array<std::string, 4> RecentFileCaptions;
   // The file last chosen by Insert File, offered again next time.
   std::string LastInsertedFile;
+  // The builders' last browse and colour choice.
+  std::string BrowsedFileName;
+  std::string BrowsedFilePath;
+  std::string BrowsedFolder;
+  std::string ChosenColorHex;
+  long ChosenColor = 0;
+  std::string ColorPickCancelled;
 };
 
 }  // namespace qm

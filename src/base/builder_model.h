@@ -5,7 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/prompts.h"
+
 namespace qm {
+
+class Workspace;
 
 // A check that failed: the message the user sees (an OK box with the
 // application title) and the field that then gets the focus (a control's
@@ -21,9 +25,8 @@ struct BuilderMessage {
 // object names (a check box holds "1" when ticked, "" otherwise), the checks
 // in their order and the fragment. The dialog copies its controls into the
 // fields, asks Check(), and writes Generate() when nothing failed.
-class BuilderModel {
+class BuilderModel : public DialogModel {
  public:
-  virtual ~BuilderModel() = default;
 
   // The value of a field; empty when it was never set.
   const std::string& Field(std::string_view name) const {
@@ -42,5 +45,12 @@ class BuilderModel {
  private:
   std::map<std::string, std::string, std::less<>> fields_;
 };
+
+// The OK action every builder shares: the undo snapshot first, then the
+// checks in order (the first failure is shown as an OK box with the
+// application title, the document untouched), then the fragment written over
+// the selection with the caret after it. Returns the failure, or none when
+// the fragment was written. With no document open nothing happens.
+std::optional<BuilderMessage> RunBuilderOk(Workspace& workspace, const BuilderModel& model);
 
 }  // namespace qm

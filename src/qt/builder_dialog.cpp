@@ -1,0 +1,113 @@
+#include "qt/builder_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "base/builder_model.h"
+#include "base/edit_surface.h"
+#include "base/workspace.h"
+#include "qt/centre_on_screen.h"
+#include "qt/qt_text.h"
+
+namespace qm {
+namespace {
+
+bool IsEnter(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+BuilderDialog::BuilderDialog(Workspace& workspace, BuilderModel& model, const QString& objectName,
+                             const QString& caption, int helpTopic, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), model_(model) {
+  setObjectName(objectName);
+  setWindowTitle(caption);
+  setModal(true);
+  // F1 anywhere in the dialog opens its page (see the program's help key).
+  setProperty("helpTopic", helpTopic);
+}
+
+void BuilderDialog::AddField(QWidget* control, bool enterRunsOk) {
+  fields_.append(control);
+  QObject* target = control;
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
+  target->installEventFilter(this);
+  if (enterRunsOk) okFields_.insert(target);
+}
+
+QString BuilderDialog::Selection() const {
+  const EditSurface* editor = workspace_.ActiveEditor();
+  return editor ? QStringFromDocumentBytes(editor->SelText()) : QString();
+}
+
+QPushButton* BuilderDialog::MakeOkButton(const QString& objectName) {
+  auto* ok = new QPushButton("&OK", this);
+  ok->setObjectName(objectName);
+  // Enter is the fields' business, never a default button's.
+  ok->setAutoDefault(false);
+  connect(ok, &QPushButton::clicked, this, &BuilderDialog::RunOk);
+  return ok;
+}
+
+QPushButton* BuilderDialog::MakeCancelButton(const QString& objectName) {
+  auto* cancel = new QPushButton("&Cancel", this);
+  cancel->setObjectName(objectName);
+  cancel->setAutoDefault(false);
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  return cancel;
+}
+
+void BuilderDialog::CopyFieldsToModel() {
+  for (QWidget* control : fields_) {
+    const std::string name = Utf8(control->objectName());
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+      model_.SetField(name, DocumentBytesFromQString(edit->text()));
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+      model_.SetField(name, DocumentBytesFromQString(combo->currentText()));
+    else if (auto* box = qobject_cast<QCheckBox*>(control))
+      model_.SetField(name, box->isChecked() ? "1" : "");
+  }
+}
+
+void BuilderDialog::RunOk() {
+  CopyFieldsToModel();
+  if (const std::optional<BuilderMessage> failed = RunBuilderOk(workspace_, model_)) {
+    if (!failed->focus.empty())
+      if (auto* field = findChild<QWidget*>(Ui(failed->focus))) field->setFocus();
+    return;
+  }
+  accept();
+}
+
+int BuilderDialog::Run() {
+  CentreOnScreen(*this);
+  const int result = exec();
+  if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
+  return result;
+}
+
+bool BuilderDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (IsEnter(event)) {
+    if (okFields_.count(watched)) RunOk();
+    return true;  // in any other field Enter does nothing
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void BuilderDialog::keyPressEvent(QKeyEvent* event) {
+  // No default button: Enter outside the OK fields does nothing.
+  if (IsEnter(event)) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace qm
