@@ -1,5 +1,6 @@
 #include "support/fake_workspace.h"
 
+#include "builders/link_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "shell/edit_commands.h"
@@ -28,6 +29,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterTagCommands(handlers);
   RegisterColorizeCommands(handlers);
   RegisterEditCommands(handlers);
+  RegisterLinkCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;

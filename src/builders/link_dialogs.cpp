@@ -1,0 +1,146 @@
+#include "builders/link_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "base/app_state.h"
+#include "base/help_topics.h"
+#include "base/workspace.h"
+#include "builders/link_builders.h"
+#include "qt/builder_dialog.h"
+#include "qt/qt_prompts.h"
+#include "qt/qt_text.h"
+
+namespace qm {
+namespace {
+
+// A label above its text box, the box named after its field.
+QLineEdit* AddTextBox(BuilderDialog& dialog, QVBoxLayout* layout, const char* label, std::string_view field) {
+  layout->addWidget(new QLabel(label, &dialog));
+  auto* box = new QLineEdit(&dialog);
+  box->setObjectName(Ui(field));
+  layout->addWidget(box);
+  return box;
+}
+
+void AddButtons(BuilderDialog& dialog, QVBoxLayout* layout, const QString& okName) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  row->addWidget(dialog.MakeOkButton(okName));
+  row->addWidget(dialog.MakeCancelButton("Command2"));
+  layout->addLayout(row);
+}
+
+template <typename Model>
+bool EnterRunsOk(std::string_view field) {
+  for (std::string_view f : Model::kEnterFields)
+    if (f == field) return true;
+  return false;
+}
+
+// The selection goes into the model's selection field, and another field
+// may then take the first focus.
+template <typename Model>
+void TakeSelection(BuilderDialog& dialog) {
+  const QString selection = dialog.Selection();
+  if (selection.isEmpty()) return;
+  if (auto* box = dialog.findChild<QLineEdit*>(Ui(Model::kSelectionField))) box->setText(selection);
+  if (!Model::kFocusAfterSelection.empty())
+    if (auto* focus = dialog.findChild<QWidget*>(Ui(Model::kFocusAfterSelection))) focus->setFocus();
+}
+
+template <typename Model>
+void AddFields(BuilderDialog& dialog) {
+  for (QWidget* w : dialog.findChildren<QWidget*>()) {
+    const std::string name = Utf8(w->objectName());
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
+      if (!name.empty() && w->parent() == &dialog) dialog.AddField(w, EnterRunsOk<Model>(name));
+  }
+}
+
+bool RunAnchor(Workspace& ws, QWidget* parent, AnchorModel& model) {
+  BuilderDialog dialog(ws, model, "Anchor1", "Anchor", kHelpContents, parent);
+  auto* layout = new QVBoxLayout(&dialog);
+  AddTextBox(dialog, layout, "Enter the text to be bookmarked:", AnchorModel::kSource);
+  AddTextBox(dialog, layout, "Enter the Bookmark/Anchor name:", AnchorModel::kTarget);
+  auto* hint = new QLabel("Insert the hypertext to link to a bookmark using the 'Insert Hypertext' function.", &dialog);
+  hint->setObjectName("Label1");
+  hint->setWordWrap(true);
+  layout->addWidget(hint);
+  AddButtons(dialog, layout, "Command1");
+  AddFields<AnchorModel>(dialog);
+  TakeSelection<AnchorModel>(dialog);
+  return dialog.Run() == QDialog::Accepted;
+}
+
+bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
+  BuilderDialog dialog(ws, model, "LINKTEXT", "Insert HyperText", kHelpContents, parent);
+  auto* layout = new QVBoxLayout(&dialog);
+  AddTextBox(dialog, layout, "Enter text to be hyperlinked:", HyperlinkModel::kText);
+  layout->addWidget(new QLabel("Enter URL of Web page or file to link to:", &dialog));
+  auto* url = new QComboBox(&dialog);
+  url->setObjectName(Ui(HyperlinkModel::kUrl));
+  url->setEditable(true);
+  url->setInsertPolicy(QComboBox::NoInsert);
+  // Every favourite slot in order, the empty ones too.
+  const auto& favourites = ws.state().preferences.FavoriteURLs;
+  for (size_t slot = 1; slot < favourites.size(); ++slot) url->addItem(QStringFromDocumentBytes(favourites[slot]));
+  url->setCurrentIndex(-1);
+  url->setEditText(Ui(HyperlinkModel::kDefaultUrl));
+  layout->addWidget(url);
+  AddTextBox(dialog, layout, "If using Netscape frames, enter name of frame to target:", HyperlinkModel::kFrame);
+  auto* toBookmark = new QCheckBox("Link to a bookmark?", &dialog);
+  toBookmark->setObjectName(Ui(HyperlinkModel::kToBookmark));
+  layout->addWidget(toBookmark);
+  auto* bookmarkLabel = new QLabel("Bookmark name:", &dialog);
+  bookmarkLabel->setObjectName("Label3");
+  layout->addWidget(bookmarkLabel);
+  auto* bookmark = new QLineEdit(&dialog);
+  bookmark->setObjectName(Ui(HyperlinkModel::kBookmark));
+  layout->addWidget(bookmark);
+  bookmarkLabel->hide();
+  bookmark->hide();
+  // Ticked: the bookmark box shows and takes the focus; its text stays when
+  // it hides again, and is then ignored.
+  QObject::connect(toBookmark, &QCheckBox::toggled, &dialog, [bookmarkLabel, bookmark](bool on) {
+    bookmarkLabel->setVisible(on);
+    bookmark->setVisible(on);
+    if (on) bookmark->setFocus();
+  });
+  AddButtons(dialog, layout, "LtextOK");
+  AddFields<HyperlinkModel>(dialog);
+  TakeSelection<HyperlinkModel>(dialog);
+  return dialog.Run() == QDialog::Accepted;
+}
+
+bool RunMailLink(Workspace& ws, QWidget* parent, MailLinkModel& model) {
+  BuilderDialog dialog(ws, model, "MailToForm", "MailTo:", kHelpContents, parent);
+  auto* layout = new QVBoxLayout(&dialog);
+  AddTextBox(dialog, layout, "Enter email address  here:", MailLinkModel::kEmail);
+  AddTextBox(dialog, layout, "Enter text that will appear as hypertext on the Web page:", MailLinkModel::kText);
+  AddButtons(dialog, layout, "Command1");
+  AddFields<MailLinkModel>(dialog);
+  TakeSelection<MailLinkModel>(dialog);
+  return dialog.Run() == QDialog::Accepted;
+}
+
+}  // namespace
+
+void RegisterLinkDialogs(QtPrompts& prompts, Workspace& workspace) {
+  prompts.RegisterDialog("Anchor1", [&workspace](QWidget* parent, DialogModel& model) {
+    return RunAnchor(workspace, parent, dynamic_cast<AnchorModel&>(model));
+  });
+  prompts.RegisterDialog("LINKTEXT", [&workspace](QWidget* parent, DialogModel& model) {
+    return RunHyperlink(workspace, parent, dynamic_cast<HyperlinkModel&>(model));
+  });
+  prompts.RegisterDialog("MailToForm", [&workspace](QWidget* parent, DialogModel& model) {
+    return RunMailLink(workspace, parent, dynamic_cast<MailLinkModel&>(model));
+  });
+}
+
+}  // namespace qm

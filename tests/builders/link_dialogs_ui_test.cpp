@@ -1,0 +1,131 @@
+// The Anchor, Insert HyperText and MailTo dialogs as the user meets them,
+// opened through the prompts the way their menu items open them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "builders/link_dialogs.h"
+#include "qt/qt_prompts.h"
+#include "support/fake_workspace.h"
+
+namespace qm {
+namespace {
+
+void Enter(QWidget* w) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+}
+
+class LinkDialogsTest : public ::testing::Test {
+ protected:
+  LinkDialogsTest() {
+    // The dialogs are the real ones; their messages go to the scripted prompts.
+    RegisterLinkDialogs(dialogs, ws);
+    for (const char* form : {"Anchor1", "LINKTEXT", "MailToForm"})
+      ws.prompts.everyDialog[form] = [this, form](DialogModel& model) { return dialogs.RunModal(form, model); };
+    EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
+    ed.SetText("one two three");
+    ed.SetSelStart(4);
+    ed.SetSelLength(3);
+  }
+  // Opens the row's dialog and, once it is up, hands it to `inside`; a
+  // dialog still open afterwards is cancelled.
+  void Open(const char* row, const std::function<void(QWidget& dialog)>& inside) {
+    bool reached = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_NE(dialog, nullptr);
+      reached = true;
+      inside(*dialog);
+      if (dialog->isVisible()) dialog->close();
+    });
+    ASSERT_TRUE(ws.Run(row));
+    EXPECT_TRUE(reached);
+  }
+  template <typename W = QLineEdit>
+  static W* Find(QWidget& dialog, const char* name) {
+    W* w = dialog.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+  std::string Text() { return ws.ActiveEditor()->Text(); }
+
+  FakeWorkspace ws;
+  QtPrompts dialogs;
+};
+
+TEST_F(LinkDialogsTest, AnchorTakesTheSelectionAndEnterInTheNameWritesIt) {
+  Open("Anchor", [&](QWidget& d) {
+    EXPECT_EQ(d.objectName(), "Anchor1");
+    EXPECT_EQ(d.windowTitle(), "Anchor");
+    EXPECT_EQ(Find(d, "Source")->text(), "two");
+    EXPECT_EQ(d.focusWidget(), Find(d, "Target"));
+    Enter(Find(d, "Target"));
+    EXPECT_TRUE(d.isVisible()) << "the bookmark name is required";
+    Find(d, "Target")->setText("here");
+    Enter(Find(d, "Target"));
+  });
+  EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Please enter Bookmark name in the box below."});
+  EXPECT_EQ(Text(), "one <A NAME=\"here\">two</A> three");
+  ws.Run("mnuUndo");
+  EXPECT_EQ(Text(), "one two three") << "Undo takes the whole insertion back";
+}
+
+TEST_F(LinkDialogsTest, HyperTextListsTheFavouritesAndLinksToABookmark) {
+  ws.appState.preferences.FavoriteURLs[1] = "http://a.example/";
+  ws.appState.preferences.FavoriteURLs[3] = "http://c.example/";
+  Open("Hypertext", [&](QWidget& d) {
+    EXPECT_EQ(d.windowTitle(), "Insert HyperText");
+    auto* url = Find<QComboBox>(d, "httpsite");
+    ASSERT_EQ(url->count(), 15) << "every slot, the empty ones too";
+    EXPECT_EQ(url->itemText(0), "http://a.example/");
+    EXPECT_EQ(url->itemText(1), "");
+    EXPECT_EQ(url->itemText(2), "http://c.example/");
+    EXPECT_EQ(url->currentText(), "http://");
+    EXPECT_EQ(Find(d, "LText1")->text(), "two");
+    EXPECT_EQ(d.focusWidget(), url);
+    EXPECT_TRUE(Find(d, "Text1")->isHidden());
+    Enter(Find(d, "Text2"));
+    EXPECT_TRUE(d.isVisible()) << "Enter in the frame box does nothing";
+    Find<QCheckBox>(d, "Check1")->setChecked(true);
+    EXPECT_FALSE(Find(d, "Text1")->isHidden());
+    EXPECT_EQ(d.focusWidget(), Find(d, "Text1"));
+    Find(d, "Text1")->setText("top");
+    Enter(Find(d, "Text1"));
+  });
+  EXPECT_TRUE(ws.prompts.messages.empty());
+  EXPECT_EQ(Text(), "one <A HREF=\"#top\">two</A> three");
+}
+
+TEST_F(LinkDialogsTest, HyperTextAsksForItsTextAndCancelChangesNothing) {
+  Open("Hypertext", [&](QWidget& d) {
+    Find(d, "LText1")->clear();
+    Find<QPushButton>(d, "LtextOK")->click();
+    EXPECT_TRUE(d.isVisible());
+    Find<QPushButton>(d, "Command2")->click();
+  });
+  EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Please enter text to be linked in the box below."});
+  EXPECT_EQ(Text(), "one two three");
+}
+
+TEST_F(LinkDialogsTest, MailToWritesItsLinkWithTheLeadingSpace) {
+  Open("mnuMailto", [&](QWidget& d) {
+    EXPECT_EQ(d.windowTitle(), "MailTo:");
+    EXPECT_EQ(Find(d, "MailToText")->text(), "two");
+    Find(d, "Email")->setText("ann@example.org");
+    Enter(Find(d, "Email"));
+  });
+  EXPECT_EQ(Text(), "one  <A HREF=\"mailto:ann@example.org\">two</A> three");
+}
+
+}  // namespace
+}  // namespace qm
