@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <vector>
+
 #include "base/builder_model.h"
 #include "base/edit_surface.h"
 #include "base/workspace.h"
@@ -36,10 +38,14 @@ BuilderDialog::BuilderDialog(Workspace& workspace, BuilderModel& model, const QS
 
 void BuilderDialog::AddField(QWidget* control, bool enterRunsOk) {
   fields_.append(control);
-  QObject* target = control;
-  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) target = combo->lineEdit();
-  target->installEventFilter(this);
-  if (enterRunsOk) okFields_.insert(target);
+  // An editable combo box takes the keys itself or through its text box,
+  // depending on where the focus is: both count as the field.
+  std::vector<QObject*> targets{control};
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) targets.push_back(combo->lineEdit());
+  for (QObject* target : targets) {
+    target->installEventFilter(this);
+    if (enterRunsOk) okFields_.insert(target);
+  }
 }
 
 QString BuilderDialog::Selection() const {

@@ -117,7 +117,18 @@ TEST_F(LinkDialogsTest, HyperTextAsksForItsTextAndCancelChangesNothing) {
   EXPECT_EQ(Text(), "one two three");
 }
 
-TEST_F(LinkDialogsTest, MailToWritesItsLinkWithTheLeadingSpace) {
+TEST_F(LinkDialogsTest, EnterInTheUrlBoxAndMailToWithItsLeadingSpace) {
+  Open("Hypertext", [&](QWidget& d) {
+    // Enter reaches an editable combo box itself, not only its text box.
+    auto* url = Find<QComboBox>(d, "httpsite");
+    url->setEditText("page.htm");
+    Enter(url);
+  });
+  EXPECT_EQ(Text(), "one <A HREF=\"page.htm\">two</A> three");
+  ws.Run("mnuUndo");
+  ws.ActiveEditor()->SetSelStart(4);
+  ws.ActiveEditor()->SetSelLength(3);
+
   Open("mnuMailto", [&](QWidget& d) {
     EXPECT_EQ(d.windowTitle(), "MailTo:");
     EXPECT_EQ(Find(d, "MailToText")->text(), "two");
