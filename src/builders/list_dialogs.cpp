@@ -1,0 +1,328 @@
+#include "builders/list_dialogs.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "base/app_state.h"
+#include "base/edit_surface.h"
+#include "base/help_topics.h"
+#include "base/workspace.h"
+#include "builders/list_builder.h"
+#include "builders/list_commands.h"
+#include "qt/centre_on_screen.h"
+#include "qt/qt_prompts.h"
+#include "qt/qt_text.h"
+
+namespace qm {
+namespace {
+
+// A caption without its mnemonic marker, for the help text.
+QString Plain(std::string_view caption) { return Ui(caption).remove('&'); }
+
+// The text of a multi-line box as document bytes: its lines end in CRLF,
+// as lines do in the document. The raw text keeps non-breaking spaces (the
+// plain text would turn them into spaces); its blocks are separated by the
+// paragraph separator.
+std::string BoxBytes(const QPlainTextEdit& box) {
+  QString text = box.document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+  text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+  return DocumentBytesFromQString(text);
+}
+
+// Document bytes into a multi-line box: CRLF and a lone CR or LF each make
+// one line break.
+void SetBoxBytes(QPlainTextEdit& box, std::string_view bytes) {
+  QString text = QStringFromDocumentBytes(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace('\r', '\n');
+  box.setPlainText(text);
+}
+
+// One dialog for the five lists, driven by the list's texts and state
+// machine. Every press of Start, Add or Close is carried out at once: its
+// messages shown, its text written at the caret of the active document,
+// the item boxes emptied. The dialog stays open until Close; Escape and the
+// window's close button close it without writing. The item boxes are
+// multi-line, so Enter in them starts a new line, and no button is pressed
+// by Enter.
+class ListDialog : public QDialog {
+ public:
+  ListDialog(Workspace& workspace, ListKind kind, QWidget* parent);
+
+  int Run();
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QWidget* ItemFrame();
+  QWidget* OptionFrame();
+  QWidget* HelpFrame();
+  QLayout* ButtonRow();
+  QPushButton* AddButton(QHBoxLayout* row, std::string_view name, ListButton button);
+
+  ListFields Fields() const;
+  void Press(ListButton button);
+  void ShowState();
+  void Clear(const std::string& box);
+  void Focus(const std::string& box);
+  void MarkUp(TopicMarkup markup);
+
+  Workspace& workspace_;
+  const ListKindTexts& texts_;
+  ListBuilder builder_;
+  QPlainTextEdit* text1_ = nullptr;
+  QPlainTextEdit* listText_ = nullptr;  // Descriptive's Text2
+  QLineEdit* startBox_ = nullptr;       // Numbered's Text2, "Start="
+  QButtonGroup* options_ = nullptr;
+  QPushButton* start_ = nullptr;
+  QPushButton* add_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+ListDialog::ListDialog(Workspace& workspace, ListKind kind, QWidget* parent)
+    : QDialog(parent), workspace_(workspace), texts_(TextsFor(kind)), builder_(kind) {
+  setObjectName(Ui(texts_.form));
+  setWindowTitle(Ui(texts_.caption));
+  setModal(true);
+  // F1 anywhere in the dialog opens its page (see the program's help key).
+  setProperty("helpTopic", kHelpContents);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ItemFrame());
+  if (!texts_.options.empty()) layout->addWidget(OptionFrame());
+  layout->addWidget(HelpFrame());
+  layout->addLayout(ButtonRow());
+
+  const EditSurface* editor = workspace_.ActiveEditor();
+  const ListFields opening = OpeningFields(kind, editor ? editor->SelText() : std::string());
+  SetBoxBytes(*text1_, opening.text1);
+  if (startBox_) startBox_->setText(QStringFromDocumentBytes(opening.text2));
+  ShowState();
+  text1_->setFocus();
+}
+
+QWidget* ListDialog::ItemFrame() {
+  auto* frame = new QGroupBox(Ui(texts_.item_frame), this);
+  auto* layout = new QVBoxLayout(frame);
+  auto multiLine = [frame](std::string_view name) {
+    auto* box = new QPlainTextEdit(frame);
+    box->setObjectName(Ui(name));
+    box->setTabChangesFocus(true);
+    return box;
+  };
+  if (!texts_.topic_label.empty()) layout->addWidget(new QLabel(Ui(texts_.topic_label), frame));
+  text1_ = multiLine(kItemBox);
+  if (builder_.kind() == ListKind::Descriptive) {
+    // The mark-up buttons beside the topic box act on the topic only.
+    auto* row = new QHBoxLayout;
+    row->addWidget(text1_);
+    auto* buttons = new QVBoxLayout;
+    const struct {
+      const char* name;
+      const char* caption;
+      TopicMarkup markup;
+    } kMarkups[] = {{"BoldButton", "B", TopicMarkup::Bold},
+                    {"ItalicButton", "I", TopicMarkup::Italic},
+                    {"UnderlineButton", "U", TopicMarkup::Underline}};
+    for (const auto& m : kMarkups) {
+      auto* button = new QToolButton(frame);
+      button->setObjectName(m.name);
+      button->setText(m.caption);
+      QFont font = button->font();
+      font.setBold(m.markup == TopicMarkup::Bold);
+      font.setItalic(m.markup == TopicMarkup::Italic);
+      font.setUnderline(m.markup == TopicMarkup::Underline);
+      button->setFont(font);
+      // The topic box keeps the focus, and with it its selection.
+      button->setFocusPolicy(Qt::NoFocus);
+      const TopicMarkup markup = m.markup;
+      connect(button, &QToolButton::clicked, this, [this, markup] { MarkUp(markup); });
+      buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    row->addLayout(buttons);
+    layout->addLayout(row);
+    layout->addWidget(new QLabel(Ui(texts_.text_label), frame));
+    listText_ = multiLine(kSecondBox);
+    layout->addWidget(listText_);
+  } else {
+    layout->addWidget(text1_);
+  }
+  return frame;
+}
+
+QWidget* ListDialog::OptionFrame() {
+  auto* frame = new QGroupBox(Ui(texts_.option_frame), this);
+  auto* layout = new QVBoxLayout(frame);
+  options_ = new QButtonGroup(this);
+  // Not exclusive, so that none is chosen at opening and a double-click
+  // can clear them; a click on one clears the others by hand.
+  options_->setExclusive(false);
+  for (std::size_t i = 0; i < texts_.options.size(); ++i) {
+    auto* option = new QRadioButton(Ui(texts_.options[i].caption), frame);
+    option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
+    option->setAutoExclusive(false);
+    options_->addButton(option, static_cast<int>(i));
+    layout->addWidget(option);
+  }
+  connect(options_, &QButtonGroup::idClicked, this, [this](int id) {
+    for (QAbstractButton* b : options_->buttons()) b->setChecked(options_->id(b) == id);
+  });
+  if (builder_.kind() == ListKind::Numbered) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel("Start=", frame));
+    startBox_ = new QLineEdit(frame);
+    startBox_->setObjectName(Ui(kSecondBox));
+    row->addWidget(startBox_);
+    row->addStretch();
+    layout->addLayout(row);
+  }
+  return frame;
+}
+
+QWidget* ListDialog::HelpFrame() {
+  auto* frame = new QGroupBox("Help", this);
+  auto* layout = new QVBoxLayout(frame);
+  const QString help =
+      QStringLiteral(
+          "%1: writes a new list with the item above as its first item.\n"
+          "%2: writes the item into a list already in the document; once a list is started, "
+          "adds the next item to it.\n"
+          "%3 or %4: closes this window. %4 writes the item left in the box and, for a new list, "
+          "its closing tag.")
+          .arg(Plain(texts_.start_caption), Plain(builder_.Caption(ListButton::Add)), Plain("&Cancel"),
+               Plain("&Done"));
+  auto* label = new QLabel(help, frame);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  return frame;
+}
+
+QPushButton* ListDialog::AddButton(QHBoxLayout* row, std::string_view name, ListButton button) {
+  auto* b = new QPushButton(this);
+  b->setObjectName(Ui(name));
+  // Enter never presses a button: the item boxes take it as a line break.
+  b->setAutoDefault(false);
+  connect(b, &QPushButton::clicked, this, [this, button] { Press(button); });
+  row->addWidget(b);
+  return b;
+}
+
+QLayout* ListDialog::ButtonRow() {
+  auto* row = new QHBoxLayout;
+  start_ = AddButton(row, texts_.start_button, ListButton::Start);
+  add_ = AddButton(row, texts_.add_button, ListButton::Add);
+  close_ = AddButton(row, texts_.close_button, ListButton::Close);
+  row->addStretch();
+  auto* help = new QToolButton(this);
+  help->setObjectName("HelpButton");
+  help->setText("?");
+  connect(help, &QToolButton::clicked, this, [this] { workspace_.ShowHelp(property("helpTopic").toInt()); });
+  row->addWidget(help);
+  return row;
+}
+
+ListFields ListDialog::Fields() const {
+  ListFields fields;
+  fields.text1 = BoxBytes(*text1_);
+  if (listText_) fields.text2 = BoxBytes(*listText_);
+  if (startBox_) fields.text2 = DocumentBytesFromQString(startBox_->text());
+  if (options_ && options_->checkedId() >= 0) fields.option = options_->checkedId();
+  return fields;
+}
+
+void ListDialog::ShowState() {
+  start_->setText(Ui(builder_.Caption(ListButton::Start)));
+  add_->setText(Ui(builder_.Caption(ListButton::Add)));
+  close_->setText(Ui(builder_.Caption(ListButton::Close)));
+  start_->setVisible(builder_.StartVisible());
+}
+
+void ListDialog::Clear(const std::string& box) {
+  if (auto* edit = findChild<QPlainTextEdit*>(Ui(box))) edit->clear();
+  if (auto* line = findChild<QLineEdit*>(Ui(box))) line->clear();
+}
+
+void ListDialog::Focus(const std::string& box) {
+  if (box.empty()) return;
+  if (auto* w = findChild<QWidget*>(Ui(box))) w->setFocus();
+}
+
+void ListDialog::Press(ListButton button) {
+  const ListStep step = builder_.Press(button, Fields());
+  for (const BuilderMessage& message : step.messages) {
+    workspace_.services().prompts.Message(message.text);
+    Focus(message.focus);
+  }
+  if (step.Writes())
+    if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetSelText(step.text);
+  for (const std::string& box : step.clear) Clear(box);
+  Focus(step.focus);
+  ShowState();
+  if (step.close) {
+    // Done after a start or an add counts as accepted; Cancel does not.
+    if (builder_.state() == ListState::Fresh)
+      reject();
+    else
+      accept();
+  }
+}
+
+void ListDialog::MarkUp(TopicMarkup markup) {
+  QTextCursor cursor = text1_->textCursor();
+  QString selected = cursor.selectedText();
+  const qsizetype selectedLength = selected.size();
+  selected.replace(QChar::ParagraphSeparator, '\n');
+  // The rule works on the selection alone; positions in the box are then
+  // counted in the box's own characters.
+  const TextBoxEdit edit = MarkUpTopic({Utf8(selected), 0, std::string::npos}, markup);
+  const int start = cursor.selectionStart();
+  cursor.insertText(Ui(edit.text));
+  cursor.setPosition(start + static_cast<int>(edit.sel_start));
+  cursor.setPosition(start + static_cast<int>(edit.sel_start + selectedLength), QTextCursor::KeepAnchor);
+  text1_->setTextCursor(cursor);
+  text1_->setFocus();
+}
+
+void ListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
+  const ListFields before = Fields();
+  const ListFields after = DoubleClickBackground(builder_.kind(), before);
+  if (options_ && !after.option)
+    for (QAbstractButton* b : options_->buttons()) b->setChecked(false);
+  if (startBox_ && after.text2 != before.text2) startBox_->setText(QStringFromDocumentBytes(after.text2));
+  QDialog::mouseDoubleClickEvent(event);
+}
+
+int ListDialog::Run() {
+  CentreOnScreen(*this);
+  const int result = exec();
+  if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
+  return result;
+}
+
+}  // namespace
+
+void RegisterListDialogs(QtPrompts& prompts, Workspace& workspace) {
+  for (ListKind kind : {ListKind::Bulleted, ListKind::Numbered, ListKind::Descriptive, ListKind::Directry,
+                        ListKind::Interact}) {
+    prompts.RegisterDialog(std::string(TextsFor(kind).form), [&workspace](QWidget* parent, DialogModel& model) {
+      ListDialog dialog(workspace, dynamic_cast<ListDialogModel&>(model).kind, parent);
+      return dialog.Run() == QDialog::Accepted;
+    });
+  }
+}
+
+}  // namespace qm
