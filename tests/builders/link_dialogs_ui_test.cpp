@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@
 
 #include "builders/link_dialogs.h"
 #include "qt/qt_prompts.h"
-#include "support/fake_workspace.h"
+#include "support/builder_dialogs_fixture_ui.h"
 
 namespace qm {
 namespace {
@@ -25,31 +24,15 @@ void Enter(QWidget* w) {
   QApplication::sendEvent(w, &press);
 }
 
-class LinkDialogsTest : public ::testing::Test {
+class LinkDialogsTest : public BuilderDialogsFixture {
  protected:
   LinkDialogsTest() {
-    // The dialogs are the real ones; their messages go to the scripted prompts.
     RegisterLinkDialogs(dialogs, ws);
-    for (const char* form : {"Anchor1", "LINKTEXT", "MailToForm"})
-      ws.prompts.everyDialog[form] = [this, form](DialogModel& model) { return dialogs.RunModal(form, model); };
+    UseRealDialogs({"Anchor1", "LINKTEXT", "MailToForm"});
     EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
     ed.SetText("one two three");
     ed.SetSelStart(4);
     ed.SetSelLength(3);
-  }
-  // Opens the row's dialog and, once it is up, hands it to `inside`; a
-  // dialog still open afterwards is cancelled.
-  void Open(const char* row, const std::function<void(QWidget& dialog)>& inside) {
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      reached = true;
-      inside(*dialog);
-      if (dialog->isVisible()) dialog->close();
-    });
-    ASSERT_TRUE(ws.Run(row));
-    EXPECT_TRUE(reached);
   }
   template <typename W = QLineEdit>
   static W* Find(QWidget& dialog, const char* name) {
@@ -57,10 +40,6 @@ class LinkDialogsTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  std::string Text() { return ws.ActiveEditor()->Text(); }
-
-  FakeWorkspace ws;
-  QtPrompts dialogs;
 };
 
 TEST_F(LinkDialogsTest, AnchorTakesTheSelectionAndEnterInTheNameWritesIt) {

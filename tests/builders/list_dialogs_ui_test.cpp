@@ -19,7 +19,7 @@
 #include "base/help_topics.h"
 #include "builders/list_dialogs.h"
 #include "qt/qt_prompts.h"
-#include "support/fake_workspace.h"
+#include "support/builder_dialogs_fixture_ui.h"
 
 namespace qm {
 namespace {
@@ -29,28 +29,12 @@ void Key(QWidget* w, int key) {
   QApplication::sendEvent(w, &press);
 }
 
-class ListDialogsTest : public ::testing::Test {
+class ListDialogsTest : public BuilderDialogsFixture {
  protected:
   ListDialogsTest() {
-    // The dialogs are the real ones; their messages go to the scripted prompts.
     RegisterListDialogs(dialogs, ws);
-    for (const char* form : {"Bulleted", "Numbered", "Descriptive", "Directry", "Interact"})
-      ws.prompts.everyDialog[form] = [this, form](DialogModel& model) { return dialogs.RunModal(form, model); };
+    UseRealDialogs({"Bulleted", "Numbered", "Descriptive", "Directry", "Interact"});
     ws.CreateDocumentWindow(1, "Untitled:1");
-  }
-  // Opens the row's dialog and, once it is up, hands it to `inside`; a
-  // dialog still open afterwards is closed by its frame.
-  void Open(const char* row, const std::function<void(QWidget& dialog)>& inside) {
-    bool reached = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_NE(dialog, nullptr);
-      reached = true;
-      inside(*dialog);
-      if (dialog->isVisible()) dialog->close();
-    });
-    ASSERT_TRUE(ws.Run(row));
-    EXPECT_TRUE(reached);
   }
   template <typename W = QPlainTextEdit>
   static W* Find(QWidget& dialog, const QString& name) {
@@ -61,10 +45,7 @@ class ListDialogsTest : public ::testing::Test {
   static void Click(QWidget& dialog, const char* button) {
     if (auto* b = Find<QPushButton>(dialog, button)) b->click();
   }
-  std::string Text() { return ws.ActiveEditor()->Text(); }
 
-  FakeWorkspace ws;
-  QtPrompts dialogs;
 };
 
 // One press: the boxes as the user leaves them, then the button.
