@@ -63,6 +63,16 @@ void AddFields(BuilderDialog& dialog) {
   }
 }
 
+// The OK and Cancel row, the fields of the model's names, the selection
+// taken in; then the dialog runs. True when it wrote its fragment.
+template <typename Model>
+bool Finish(BuilderDialog& dialog, QVBoxLayout* layout, const QString& okName) {
+  AddButtons(dialog, layout, okName);
+  AddFields<Model>(dialog);
+  TakeSelection<Model>(dialog);
+  return dialog.Run() == QDialog::Accepted;
+}
+
 bool RunAnchor(Workspace& ws, QWidget* parent, AnchorModel& model) {
   BuilderDialog dialog(ws, model, "Anchor1", "Anchor", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
@@ -72,10 +82,7 @@ bool RunAnchor(Workspace& ws, QWidget* parent, AnchorModel& model) {
   hint->setObjectName("Label1");
   hint->setWordWrap(true);
   layout->addWidget(hint);
-  AddButtons(dialog, layout, "Command1");
-  AddFields<AnchorModel>(dialog);
-  TakeSelection<AnchorModel>(dialog);
-  return dialog.Run() == QDialog::Accepted;
+  return Finish<AnchorModel>(dialog, layout, "Command1");
 }
 
 bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
@@ -112,10 +119,7 @@ bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
     bookmark->setVisible(on);
     if (on) bookmark->setFocus();
   });
-  AddButtons(dialog, layout, "LtextOK");
-  AddFields<HyperlinkModel>(dialog);
-  TakeSelection<HyperlinkModel>(dialog);
-  return dialog.Run() == QDialog::Accepted;
+  return Finish<HyperlinkModel>(dialog, layout, "LtextOK");
 }
 
 bool RunMailLink(Workspace& ws, QWidget* parent, MailLinkModel& model) {
@@ -123,10 +127,7 @@ bool RunMailLink(Workspace& ws, QWidget* parent, MailLinkModel& model) {
   auto* layout = new QVBoxLayout(&dialog);
   AddTextBox(dialog, layout, "Enter email address  here:", MailLinkModel::kEmail);
   AddTextBox(dialog, layout, "Enter text that will appear as hypertext on the Web page:", MailLinkModel::kText);
-  AddButtons(dialog, layout, "Command1");
-  AddFields<MailLinkModel>(dialog);
-  TakeSelection<MailLinkModel>(dialog);
-  return dialog.Run() == QDialog::Accepted;
+  return Finish<MailLinkModel>(dialog, layout, "Command1");
 }
 
 }  // namespace
