@@ -13,8 +13,7 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
-#include "builders/link_dialogs.h"
-#include "builders/list_dialogs.h"
+#include "builders/builder_dialogs.h"
 #include "base/resident_memory.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
@@ -86,8 +85,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.RegisterDialog(kMainMenuDialog, RunMainMenuScreen);
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
   RegisterSettingsDialogs(prompts_);
-  RegisterLinkDialogs(prompts_, *mainWindow_);
-  RegisterListDialogs(prompts_, *mainWindow_);
+  RegisterBuilderDialogs(prompts_, *mainWindow_);
 }
 
 Application::~Application() = default;

@@ -14,8 +14,7 @@
 
 #include "base/help_topics.h"
 #include "base/prompts.h"
-#include "builders/link_commands.h"
-#include "builders/list_commands.h"
+#include "builders/builder_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "qt/command_menus.h"
@@ -63,8 +62,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterTagCommands(handlers_);
   RegisterColorizeCommands(handlers_);
   RegisterEditCommands(handlers_);
-  RegisterLinkCommands(handlers_);
-  RegisterListCommands(handlers_);
+  RegisterBuilderCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });

@@ -1,7 +1,6 @@
 #include "support/fake_workspace.h"
 
-#include "builders/link_commands.h"
-#include "builders/list_commands.h"
+#include "builders/builder_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "shell/edit_commands.h"
@@ -30,8 +29,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterTagCommands(handlers);
   RegisterColorizeCommands(handlers);
   RegisterEditCommands(handlers);
-  RegisterLinkCommands(handlers);
-  RegisterListCommands(handlers);
+  RegisterBuilderCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;

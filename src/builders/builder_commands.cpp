@@ -1,0 +1,13 @@
+#include "builders/builder_commands.h"
+
+#include "builders/link_commands.h"
+#include "builders/list_commands.h"
+
+namespace qm {
+
+void RegisterBuilderCommands(CommandHandlers& handlers) {
+  RegisterLinkCommands(handlers);
+  RegisterListCommands(handlers);
+}
+
+}  // namespace qm
