@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "builders/builder_dialogs.h"
+#include "makers/maker_dialogs.h"
 #include "base/resident_memory.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
@@ -86,6 +87,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
+  RegisterMakerDialogs(prompts_, *mainWindow_);
 }
 
 Application::~Application() = default;

@@ -15,6 +15,7 @@
 #include "base/help_topics.h"
 #include "base/prompts.h"
 #include "builders/builder_commands.h"
+#include "makers/maker_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "qt/command_menus.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterColorizeCommands(handlers_);
   RegisterEditCommands(handlers_);
   RegisterBuilderCommands(handlers_);
+  RegisterMakerCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });

@@ -1,6 +1,7 @@
 #include "support/fake_workspace.h"
 
 #include "builders/builder_commands.h"
+#include "makers/maker_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "shell/edit_commands.h"
@@ -30,6 +31,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterColorizeCommands(handlers);
   RegisterEditCommands(handlers);
   RegisterBuilderCommands(handlers);
+  RegisterMakerCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;

@@ -1,0 +1,7 @@
+#include "makers/maker_dialogs.h"
+
+namespace qm {
+
+void RegisterMakerDialogs(QtPrompts&, Workspace&) {}
+
+}  // namespace qm
