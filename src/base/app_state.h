@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/document_slots.h"
+#include "base/image_map_state.h"
 #include "base/preferences.h"
 #include "base/tag_pair.h"
 #include "base/toolbar_buttons.h"
@@ -58,6 +59,7 @@ struct AppState {
   std::string ChosenColorHex;
   long ChosenColor = 0;
   std::string ColorPickCancelled;
+  ImageMapState imageMap;
 };
 
 }  // namespace qm
