@@ -6,6 +6,7 @@
 #include "base/document_slots.h"
 #include "base/image_map_state.h"
 #include "base/preferences.h"
+#include "base/special_chars_state.h"
 #include "base/tag_pair.h"
 #include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
@@ -59,6 +60,7 @@ struct AppState {
   std::string ChosenColorHex;
   long ChosenColor = 0;
   std::string ColorPickCancelled;
+  SpecialCharsState specialChars;
   ImageMapState imageMap;
 };
 
