@@ -19,4 +19,8 @@ std::optional<BuilderMessage> RunBuilderOk(Workspace& workspace, const BuilderMo
   return std::nullopt;
 }
 
+std::optional<BuilderMessage> BuilderModel::RunOk(Workspace& workspace) const {
+  return RunBuilderOk(workspace, *this);
+}
+
 }  // namespace qm

@@ -38,9 +38,13 @@ class BuilderModel : public DialogModel {
   bool Ticked(std::string_view name) const { return Field(name) == "1"; }
 
   // The first check that fails, in the builder's order; none when all pass.
-  virtual std::optional<BuilderMessage> Check() const = 0;
+  virtual std::optional<BuilderMessage> Check() const { return std::nullopt; }
   // The fragment to write; called only after Check() passed.
-  virtual std::string Generate() const = 0;
+  virtual std::string Generate() const { return {}; }
+  // The OK action: RunBuilderOk below unless the builder's OK does more than
+  // write one fragment over the selection (edits in several places, or hands
+  // its result to other code). Returns the failure that keeps the dialog open.
+  virtual std::optional<BuilderMessage> RunOk(Workspace& workspace) const;
 
  private:
   std::map<std::string, std::string, std::less<>> fields_;

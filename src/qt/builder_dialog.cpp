@@ -84,7 +84,7 @@ void BuilderDialog::CopyFieldsToModel() {
 
 void BuilderDialog::RunOk() {
   CopyFieldsToModel();
-  if (const std::optional<BuilderMessage> failed = RunBuilderOk(workspace_, model_)) {
+  if (const std::optional<BuilderMessage> failed = model_.RunOk(workspace_)) {
     if (!failed->focus.empty())
       if (auto* field = findChild<QWidget*>(Ui(failed->focus))) field->setFocus();
     return;
