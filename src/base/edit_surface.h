@@ -18,6 +18,8 @@ namespace qm {
 //    caret right after the new text with nothing selected.
 //  - Text-changed fires, before the call returns, for every change of the
 //    text, the program's own included; it does not fire when nothing changed.
+//    Inside an undo group it fires once, when the outermost group ends, if
+//    the group changed the text: a command's many edits are one change.
 class EditSurface {
  public:
   struct Handlers {
@@ -77,7 +79,19 @@ class EditSurface {
   const Handlers& handlers() const { return handlers_; }
 
  protected:
-  void NotifyTextChanged() const { Call(handlers_.textChanged); }
+  void NotifyTextChanged() const {
+    if (groupDepth_ > 0)
+      changedInGroup_ = true;
+    else
+      Call(handlers_.textChanged);
+  }
+  // Implementations call these from BeginUndoAction and EndUndoAction.
+  void EnterGroup() { ++groupDepth_; }
+  void LeaveGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0 || !changedInGroup_) return;
+    changedInGroup_ = false;
+    Call(handlers_.textChanged);
+  }
   void NotifyKeyReleased() const { Call(handlers_.keyReleased); }
   void NotifyMouseMoved() const { Call(handlers_.mouseMoved); }
   void NotifyDoubleClicked() const { Call(handlers_.doubleClicked); }
@@ -91,6 +105,8 @@ class EditSurface {
     if (f) f();
   }
   Handlers handlers_;
+  int groupDepth_ = 0;
+  mutable bool changedInGroup_ = false;
 };
 
 // Makes one command's edits a single undo step.

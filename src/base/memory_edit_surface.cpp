@@ -74,10 +74,12 @@ void MemoryEditSurface::RememberForUndo() {
 
 void MemoryEditSurface::BeginUndoAction() {
   if (groupDepth_++ == 0) groupRecorded_ = false;
+  EnterGroup();
 }
 
 void MemoryEditSurface::EndUndoAction() {
   if (groupDepth_ > 0) --groupDepth_;
+  LeaveGroup();
 }
 
 void MemoryEditSurface::Undo() {

@@ -194,8 +194,15 @@ void ScintillaEditSurface::EmptyUndoBuffer() {
   Send(SCI_SETSAVEPOINT);
 }
 
-void ScintillaEditSurface::BeginUndoAction() { Send(SCI_BEGINUNDOACTION); }
-void ScintillaEditSurface::EndUndoAction() { Send(SCI_ENDUNDOACTION); }
+void ScintillaEditSurface::BeginUndoAction() {
+  Send(SCI_BEGINUNDOACTION);
+  EnterGroup();
+}
+
+void ScintillaEditSurface::EndUndoAction() {
+  Send(SCI_ENDUNDOACTION);
+  LeaveGroup();
+}
 
 void ScintillaEditSurface::keyPressEvent(QKeyEvent* e) {
   // A typed character no byte can hold goes in as its character reference;

@@ -201,6 +201,30 @@ TYPED_TEST(EditSurfaceContract, AGroupUndoesAsOneStep) {
   EXPECT_FALSE(s.CanUndo());
 }
 
+TYPED_TEST(EditSurfaceContract, AGroupReportsItsChangesOnceAtItsEnd) {
+  auto& s = this->surface();
+  s.SetText("one two");
+  this->changes_ = 0;
+  {
+    UndoGroup outer(s);
+    {
+      UndoGroup inner(s);
+      s.SetSelStart(0);
+      s.SetSelText("1");
+      s.SetText("x");
+    }
+    s.SetSelStart(1);
+    s.SetSelText("y");
+    EXPECT_EQ(this->changes_, 0);
+  }
+  EXPECT_EQ(this->changes_, 1);
+  {
+    UndoGroup unchanged(s);
+    s.SetSelStart(0);
+  }
+  EXPECT_EQ(this->changes_, 1);
+}
+
 TYPED_TEST(EditSurfaceContract, SelectAllOnAnEmptyTextSelectsNothing) {
   auto& s = this->surface();
   s.SetText("");
