@@ -1,5 +1,6 @@
 #include "builders/builder_commands.h"
 
+#include "builders/image_commands.h"
 #include "builders/link_commands.h"
 #include "builders/list_commands.h"
 
@@ -8,6 +9,7 @@ namespace qm {
 void RegisterBuilderCommands(CommandHandlers& handlers) {
   RegisterLinkCommands(handlers);
   RegisterListCommands(handlers);
+  RegisterImageCommands(handlers);
 }
 
 }  // namespace qm

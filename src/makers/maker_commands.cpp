@@ -1,7 +1,11 @@
 #include "makers/maker_commands.h"
 
+#include "makers/floating_frame_commands.h"
+
 namespace qm {
 
-void RegisterMakerCommands(CommandHandlers&) {}
+void RegisterMakerCommands(CommandHandlers& handlers) {
+  RegisterFloatingFrameCommands(handlers);
+}
 
 }  // namespace qm
