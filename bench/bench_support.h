@@ -49,6 +49,9 @@ class SilentPrompts : public qm::Prompts {
   void SetBusy(bool) override {}
   bool RunModal(std::string_view, qm::DialogModel&) override { return false; }
   bool CanRunModal(std::string_view) const override { return false; }
+  void ShowModeless(std::string_view, const qm::DialogModel&) override {}
+  void CloseModeless(std::string_view) override {}
+  bool RaiseModeless(std::string_view) override { return false; }
 };
 
 // A shown main window over silent seams, with one document when asked,

@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "builders/builder_dialogs.h"
 #include "makers/maker_dialogs.h"
+#include "search/search_dialogs.h"
 #include "base/resident_memory.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
@@ -88,6 +89,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
+  RegisterSearchDialogs(prompts_, *mainWindow_);
 }
 
 Application::~Application() = default;

@@ -6,6 +6,7 @@
 #include "base/document_slots.h"
 #include "base/image_map_state.h"
 #include "base/preferences.h"
+#include "base/search_state.h"
 #include "base/special_chars_state.h"
 #include "base/tag_pair.h"
 #include "base/toolbar_buttons.h"
@@ -42,6 +43,7 @@ struct AppState {
   UndoSnapshot snapshot;
   TagPair tags;
   NewPageState newPage;
+  SearchState search;
   ToolbarButtons toolbar;
   int ToolboxShown = 0;
   std::string SaveDirectory;

@@ -61,6 +61,16 @@ class Prompts {
   // Whether a dialog is registered under `name`: commands whose dialog is
   // not there yet skip that step.
   virtual bool CanRunModal(std::string_view name) const = 0;
+
+  // Modeless windows (the search dialogs) stay open beside the documents.
+  // Shows the window registered under `name`, filled from `model`; when it
+  // is open already it is filled again and brought to the front.
+  virtual void ShowModeless(std::string_view name, const DialogModel& model) = 0;
+  // Closes the window if it is open.
+  virtual void CloseModeless(std::string_view name) = 0;
+  // Brings the window to the front without the keyboard; false when it is
+  // not open.
+  virtual bool RaiseModeless(std::string_view name) = 0;
 };
 
 // Shows the busy pointer for as long as it lives.

@@ -142,4 +142,27 @@ bool QtPrompts::RunModal(std::string_view name, DialogModel& model) {
   return it != dialogs_.end() && it->second(parent_, model);
 }
 
+void QtPrompts::RegisterModeless(std::string name, ModelessShower show) {
+  modeless_[std::move(name)].show = std::move(show);
+}
+
+void QtPrompts::ShowModeless(std::string_view name, const DialogModel& model) {
+  const auto it = modeless_.find(name);
+  if (it == modeless_.end()) return;
+  Modeless& m = it->second;
+  m.window = m.show(parent_, m.window.data(), model);
+}
+
+void QtPrompts::CloseModeless(std::string_view name) {
+  const auto it = modeless_.find(name);
+  if (it != modeless_.end() && it->second.window) it->second.window->close();
+}
+
+bool QtPrompts::RaiseModeless(std::string_view name) {
+  const auto it = modeless_.find(name);
+  if (it == modeless_.end() || !it->second.window || !it->second.window->isVisible()) return false;
+  it->second.window->raise();
+  return true;
+}
+
 }  // namespace qm

@@ -7,6 +7,7 @@
 #include "base/workspace.h"
 #include "files/document_commands.h"
 #include "qt/scintilla_edit_surface.h"
+#include "search/search_commands.h"
 #include "shell/status_panels.h"
 
 namespace qm {
@@ -25,6 +26,7 @@ DocumentWindow::DocumentWindow(Workspace& workspace, StatusPanels& panels, Docum
   h.textChanged = [this] { DocumentTextChanged(workspace_, slot_); };
   h.keyReleased = [this, &panels] { panels.ShowPosition(editor_->SelStart()); };
   h.mouseMoved = [&panels] { panels.OnMouseOverEditor(); };
+  h.focusGained = [this] { RaiseSearchDialogs(workspace_); };
   editor_->SetHandlers(std::move(h));
 }
 

@@ -16,6 +16,7 @@
 #include "base/prompts.h"
 #include "builders/builder_commands.h"
 #include "makers/maker_commands.h"
+#include "search/search_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "qt/command_menus.h"
@@ -65,6 +66,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterEditCommands(handlers_);
   RegisterBuilderCommands(handlers_);
   RegisterMakerCommands(handlers_);
+  RegisterSearchCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });

@@ -2,6 +2,7 @@
 
 #include "builders/builder_commands.h"
 #include "makers/maker_commands.h"
+#include "search/search_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "shell/edit_commands.h"
@@ -32,6 +33,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterEditCommands(handlers);
   RegisterBuilderCommands(handlers);
   RegisterMakerCommands(handlers);
+  RegisterSearchCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;

@@ -77,6 +77,16 @@ bool ScriptedPrompts::CanRunModal(std::string_view name) const {
   return (it != dialogs.end() && !it->second.empty()) || everyDialog.find(name) != everyDialog.end();
 }
 
+void ScriptedPrompts::ShowModeless(std::string_view name, const DialogModel& model) {
+  modelessShown.emplace_back(name);
+  modelessOpen.emplace(name);
+  if (auto it = onModeless.find(name); it != onModeless.end()) it->second(model);
+}
+
+void ScriptedPrompts::CloseModeless(std::string_view name) {
+  if (auto it = modelessOpen.find(name); it != modelessOpen.end()) modelessOpen.erase(it);
+}
+
 std::vector<std::string> ScriptedPrompts::MessageTexts() const {
   std::vector<std::string> texts;
   for (const Shown& m : messages) texts.push_back(m.text);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,14 @@ class ScriptedPrompts : public Prompts {
   // opens many times.
   std::map<std::string, DialogScript, std::less<>> everyDialog;
 
+  // Runs when a modeless window is shown, with what it is filled from.
+  std::map<std::string, std::function<void(const DialogModel&)>, std::less<>> onModeless;
+
   // Logs.
   std::vector<Shown> messages;
+  // Modeless windows shown, in order, and the ones open now.
+  std::vector<std::string> modelessShown;
+  std::set<std::string, std::less<>> modelessOpen;
   std::vector<FileDialogRequest> fileRequests;
   std::vector<std::string> dialogsRun;
   int beeps = 0;
@@ -56,6 +63,9 @@ class ScriptedPrompts : public Prompts {
   bool RunModal(std::string_view name, DialogModel& model) override;
   // True for every dialog that has a script (queued or every-time).
   bool CanRunModal(std::string_view name) const override;
+  void ShowModeless(std::string_view name, const DialogModel& model) override;
+  void CloseModeless(std::string_view name) override;
+  bool RaiseModeless(std::string_view name) override { return modelessOpen.count(name) > 0; }
 
   // The texts of every message shown, in order.
   std::vector<std::string> MessageTexts() const;

@@ -1,0 +1,138 @@
+#include "search/search_commands.h"
+
+#include "base/app_state.h"
+#include "base/command_table.h"
+#include "base/edit_surface.h"
+#include "base/workspace.h"
+#include "search/find_in_document.h"
+
+namespace qm {
+namespace {
+
+void FocusDocument(Workspace& ws) {
+  if (EditSurface* editor = ws.ActiveEditor()) editor->SetFocus();
+}
+
+// The Find box gets the selection, or else the last text searched for.
+SearchDialogFill FillFromSelection(Workspace& ws) {
+  SearchDialogFill fill;
+  const std::string selection = ws.ActiveEditor()->SelText();
+  fill.replaceFirst = !selection.empty();
+  fill.findText = fill.replaceFirst ? selection : ws.state().search.LastSearchText;
+  return fill;
+}
+
+void OpenDialog(Workspace& ws, std::string_view name) {
+  if (!ws.ActiveEditor()) return;
+  const SearchDialogFill fill = FillFromSelection(ws);
+  ws.state().search.FreshSearch = true;
+  ws.services().prompts.ShowModeless(name, fill);
+}
+
+bool SameUnderCaseRule(const SearchState& s, const std::string& a, const std::string& b) {
+  return s.MatchCase ? a == b : SearchUpper(a) == SearchUpper(b);
+}
+
+std::string CountMessage(int count) {
+  return "Quillmark has completed searching the document.  A total of  " + std::to_string(count) +
+         " replacements were made";
+}
+
+}  // namespace
+
+void RegisterSearchCommands(CommandHandlers& handlers) {
+  handlers.Register("frmFind", [](Workspace& ws, const CommandRow&) { OpenFindDialog(ws); });
+  handlers.Register("findNext", [](Workspace& ws, const CommandRow&) { FindNext(ws); });
+  handlers.Register("Replace", [](Workspace& ws, const CommandRow&) { OpenReplaceDialog(ws); });
+}
+
+void OpenFindDialog(Workspace& ws) { OpenDialog(ws, kFindDialog); }
+
+void OpenReplaceDialog(Workspace& ws) { OpenDialog(ws, kReplaceDialog); }
+
+void FindNext(Workspace& ws) {
+  if (!ws.ActiveEditor()) return;
+  if (ws.state().search.SearchText.empty())
+    OpenFindDialog(ws);
+  else
+    FindInDocument(ws);
+}
+
+void SearchDialogOpened(Workspace& ws) { ws.state().search.SearchDown = 1; }
+
+void SetSearchDirection(Workspace& ws, bool down) { ws.state().search.SearchDown = down ? 1 : 0; }
+
+void SetMatchCase(Workspace& ws, bool matchCase) { ws.state().search.MatchCase = matchCase; }
+
+void FindClicked(Workspace& ws, const std::string& findText) {
+  if (findText.empty() || !ws.ActiveEditor()) return;
+  SearchState& s = ws.state().search;
+  s.SearchText = findText;
+  s.LastSearchText = findText;
+  FocusDocument(ws);
+  FindInDocument(ws);
+  FocusDocument(ws);
+}
+
+void ReplaceClicked(Workspace& ws, const std::string& findText, const std::string& replaceText) {
+  EditSurface* editor = ws.ActiveEditor();
+  if (!editor || findText.empty()) return;
+  // Only a match is replaced: whatever else the user has selected stays.
+  if (editor->SelLength() > 0 && SameUnderCaseRule(ws.state().search, editor->SelText(), findText)) {
+    editor->SetSelText(replaceText);
+    FocusDocument(ws);
+    return;
+  }
+  FindClicked(ws, findText);
+}
+
+void ReplaceAllClicked(Workspace& ws, const std::string& findText, const std::string& replaceText) {
+  EditSurface* editor = ws.ActiveEditor();
+  if (!editor || findText.empty()) return;
+  SearchState& s = ws.state().search;
+  Prompts& prompts = ws.services().prompts;
+  s.ReplaceCount = 0;
+  s.SearchText = findText;
+  s.LastSearchText = findText;
+  prompts.CloseModeless(kReplaceDialog);
+  FocusDocument(ws);
+  const bool down = s.SearchDown == 1;
+  // Every match is found in the text as it stands, then replaced in search
+  // order: a replacement is never searched again, so the run always ends.
+  const std::string text = editor->Text();
+  const std::vector<long> matches =
+      s.MatchCase ? ReplaceAllMatches(text, findText, editor->SelStart(), down)
+                  : ReplaceAllMatches(SearchUpper(text), SearchUpper(findText), editor->SelStart(), down);
+  const long shift = static_cast<long>(replaceText.size()) - static_cast<long>(findText.size());
+  {
+    UndoGroup step(*editor);
+    for (const long at : matches) {
+      // Going down, each earlier replacement has moved this match.
+      editor->SetSelStart(down ? at + shift * s.ReplaceCount : at);
+      editor->SetSelLength(static_cast<long>(findText.size()));
+      editor->SetSelText(replaceText);
+      ++s.ReplaceCount;
+    }
+  }
+  if (s.ReplaceCount > 0) s.SearchEndMessage = CountMessage(s.ReplaceCount);
+  // The search past the last match, which reports the count.
+  EndOfSearch(ws);
+  s.LastFoundStart = editor->SelStart();
+  s.FreshSearch = false;
+  s.ReplaceCount = 0;
+  s.SearchExhausted = false;
+}
+
+void SearchCancelled(Workspace& ws, const std::string& findText, bool matchCase) {
+  SearchState& s = ws.state().search;
+  s.SearchText = findText;
+  s.MatchCase = matchCase;
+  FocusDocument(ws);
+}
+
+void RaiseSearchDialogs(Workspace& ws) {
+  Prompts& prompts = ws.services().prompts;
+  if (!prompts.RaiseModeless(kFindDialog)) prompts.RaiseModeless(kReplaceDialog);
+}
+
+}  // namespace qm
