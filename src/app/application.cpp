@@ -13,10 +13,11 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
+#include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
+#include "builders/page_properties_dialogs.h"
 #include "makers/maker_dialogs.h"
 #include "search/search_dialogs.h"
-#include "base/resident_memory.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
@@ -88,6 +89,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
+  RegisterPageDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
   RegisterSearchDialogs(prompts_, *mainWindow_);
 }

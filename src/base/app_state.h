@@ -32,6 +32,11 @@ struct NewPageState {
   int NewPageMode = 0;
   std::string NewPageTitle;
   std::string NewPageBodyAttributes;
+  // The META tags built by Page Properties' Advanced dialog, each possibly
+  // empty; emptied whenever Page Properties opens.
+  std::string MetaDescriptionTag;
+  std::string MetaKeywordsTag;
+  std::string MetaRefreshTag;
 };
 
 // The program-wide state, owned by the application and passed by reference.

@@ -14,7 +14,6 @@
 #include "files/document_commands.h"
 #include "files/document_file.h"
 #include "files/document_io.h"
-#include "files/new_page.h"
 #include "files/recent_files.h"
 #include "files/unix_line_ends.h"
 #include "tags/menu_levels.h"
@@ -207,8 +206,6 @@ void ExportUnixFile(Workspace& ws) {
 }
 
 void RegisterFileCommands(CommandHandlers& h) {
-  h.Register("file.new", [](Workspace& ws, const CommandRow&) { NewPageFromDocumentMenu(ws); });
-  h.Register("file.newFromMain", [](Workspace& ws, const CommandRow&) { NewPageFromMainMenu(ws); });
   h.Register("file.open", [](Workspace& ws, const CommandRow&) { OpenDocumentDialog(ws); });
   h.Register("file.insert", [](Workspace& ws, const CommandRow&) { InsertFile(ws); });
   h.Register("file.save", [](Workspace& ws, const CommandRow&) { SaveActive(ws, /*ignoreCase=*/false); });

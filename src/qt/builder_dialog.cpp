@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <vector>
 
@@ -70,6 +72,15 @@ QPushButton* BuilderDialog::MakeCancelButton(const QString& objectName) {
   return cancel;
 }
 
+QToolButton* BuilderDialog::MakeHelpButton() {
+  auto* help = new QToolButton(this);
+  help->setObjectName("HelpButton");
+  help->setText("?");
+  help->setToolTip("Help");
+  connect(help, &QToolButton::clicked, this, [this] { workspace_.ShowHelp(property("helpTopic").toInt()); });
+  return help;
+}
+
 void BuilderDialog::CopyFieldsToModel() {
   for (QWidget* control : fields_) {
     const std::string name = Utf8(control->objectName());
@@ -79,6 +90,8 @@ void BuilderDialog::CopyFieldsToModel() {
       model_.SetField(name, DocumentBytesFromQString(combo->currentText()));
     else if (auto* box = qobject_cast<QCheckBox*>(control))
       model_.SetField(name, box->isChecked() ? "1" : "");
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(control))
+      model_.SetField(name, DocumentBytesFromQString(text->toPlainText()));
   }
 }
 

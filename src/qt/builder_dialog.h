@@ -6,6 +6,7 @@
 #include <string>
 
 class QPushButton;
+class QToolButton;
 
 namespace qm {
 
@@ -25,8 +26,9 @@ class BuilderDialog : public QDialog {
   BuilderDialog(Workspace& workspace, BuilderModel& model, const QString& objectName, const QString& caption,
                 int helpTopic, QWidget* parent = nullptr);
 
-  // A text box, editable combo box or check box holding the field of its
-  // object name. With `enterRunsOk`, Enter in it runs the OK action.
+  // A text box (one line or several), editable combo box or check box
+  // holding the field of its object name. With `enterRunsOk`, Enter in it
+  // runs the OK action, even in a box of several lines.
   void AddField(QWidget* control, bool enterRunsOk);
   // The active document's selected text, as the controls show text.
   QString Selection() const;
@@ -35,6 +37,8 @@ class BuilderDialog : public QDialog {
   // The OK and Cancel buttons, for the builder's layout ("&OK", "&Cancel").
   QPushButton* MakeOkButton(const QString& objectName);
   QPushButton* MakeCancelButton(const QString& objectName);
+  // The small help button: a click is F1, the dialog's help topic.
+  QToolButton* MakeHelpButton();
   // Centres, runs modally, and afterwards hands the keyboard to the document.
   int Run();
 

@@ -15,13 +15,13 @@
 #include "base/help_topics.h"
 #include "base/prompts.h"
 #include "builders/builder_commands.h"
-#include "makers/maker_commands.h"
-#include "search/search_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
+#include "makers/maker_commands.h"
 #include "qt/command_menus.h"
 #include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
+#include "search/search_commands.h"
 #include "settings/options_dialog_entry.h"
 #include "settings/preference_keys.h"
 #include "shell/about_box.h"
@@ -30,6 +30,7 @@
 #include "shell/document_window.h"
 #include "shell/edit_commands.h"
 #include "shell/help_window.h"
+#include "shell/new_page.h"
 #include "shell/status_panels.h"
 #include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterBuilderCommands(handlers_);
   RegisterMakerCommands(handlers_);
   RegisterSearchCommands(handlers_);
+  RegisterNewPageCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });

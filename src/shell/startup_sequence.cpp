@@ -6,9 +6,10 @@
 #include "base/ascii.h"
 #include "base/folders.h"
 #include "base/settings_store.h"
+#include "builders/page_properties.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
-#include "files/new_page.h"
+#include "shell/new_page.h"
 #include "files/page_skeleton.h"
 #include "qt/qt_text.h"
 #include "settings/preference_keys.h"
@@ -71,6 +72,8 @@ void OpenFirstDocument(MainWindow& main) {
   start.newPageMode = state.newPage.NewPageMode;
   main.services().prompts.RunModal(kStartDialog, start);
   state.newPage.NewPageMode = start.newPageMode;
+  // A new document: its title and BODY attributes come from Page Properties.
+  if (state.newPage.NewPageMode == 1) OpenPageProperties(main);
   state.NewDocumentSlot = state.DocumentStates.FindFreeDocumentSlot();
   EditSurface& first = main.CreateDocumentWindow(state.NewDocumentSlot, "Untitled:1");
   if (state.newPage.NewPageMode == 1) {

@@ -2,8 +2,9 @@
 #include <QDir>
 #include <QScreen>
 
-#include "files/new_page.h"
+#include "builders/page_properties.h"
 #include "shell/help_window.h"
+#include "shell/new_page.h"
 #include "shell/start_screens.h"
 #include "support/shell_fixture_ui.h"
 
@@ -26,6 +27,22 @@ ScriptedPrompts::DialogScript StartScreen(int mode) {
     dynamic_cast<StartScreenModel&>(m).newPageMode = mode;
     return true;
   };
+}
+
+// Page Properties as a user fills it in, for a page being made: OK only
+// stores what the page is built from.
+ScriptedPrompts::DialogScript PageProperties(Workspace& ws, const char* title, const char* background) {
+  return [&ws, title, background](DialogModel& m) {
+    auto& page = dynamic_cast<PagePropertiesModel&>(m);
+    EXPECT_EQ(ws.state().newPage.NewPageMode, 1);
+    page.SetField(PagePropertiesModel::kTitle, title);
+    page.SetField(PagePropertiesModel::kBackgroundColor, background);
+    return !page.RunOk(ws);
+  };
+}
+
+ScriptedPrompts::DialogScript Cancelled() {
+  return [](DialogModel&) { return false; };
 }
 
 TEST_F(StartupTest, MainMenuScreenWritesOffWhenAskedNotToShowAgain) {
@@ -70,9 +87,12 @@ TEST_F(StartupTest, OpeningAnExistingDocumentLeavesAnEmptyUntitled1) {
 TEST_F(StartupTest, ANewDocumentFromTheStartScreenGetsThePage) {
   settings.Write("Miscellaneous", "MainMenuBox", "off");
   prompts.dialogs[kStartDialog].push_back(StartScreen(1));
+  prompts.dialogs["BGCOLOR"].push_back(PageProperties(*window, "Home", "FFFFFF"));
   window->Start();
   const std::string text = Active().editor().Text();
-  EXPECT_NE(text.find("<TITLE></TITLE>"), std::string::npos) << "no title stored yet";
+  EXPECT_NE(text.find("<TITLE>Home</TITLE>"), std::string::npos);
+  EXPECT_NE(text.find("\r\n<BODY BGCOLOR=\"#FFFFFF\">\r\n"), std::string::npos);
+  EXPECT_FALSE(state.DocumentStates[1].Dirty);
   EXPECT_EQ(state.newPage.NewPageMode, 0);
   EXPECT_EQ(Active().editor().SelStart(), Active().editor().Length() - 22);
 }
@@ -146,6 +166,7 @@ TEST_F(StartupTest, TheNewCommandsMakeTheirPages) {
   Active().item("mnuToolbox")->trigger();
   ASSERT_EQ(state.ToolboxShown, 1);
   DocumentWindow& first = Active();
+  prompts.dialogs["BGCOLOR"].push_back(Cancelled());
   first.item("mnuNew")->trigger();
   EXPECT_EQ(state.ToolboxShown, 0);
   EXPECT_FALSE(first.item("mnuToolbox")->isChecked());
@@ -158,9 +179,22 @@ TEST_F(StartupTest, TheNewCommandsMakeTheirPages) {
   EXPECT_FALSE(state.DocumentStates[2].Dirty) << "a fresh page closes without the save prompt";
   EXPECT_EQ(state.newPage.NewPageMode, 0);
 
+  prompts.dialogs["BGCOLOR"].push_back(PageProperties(*window, "", "000080"));
   NewPageFromMainMenu(*window);
   const std::string longText = Active().editor().Text();
-  EXPECT_NE(longText.find("</HEAD>\r\n\r\n\r\n<!-- Created"), std::string::npos) << "two empty lines";
+  EXPECT_NE(longText.find("<TITLE>Document Title should be typed here</TITLE>\r\n</HEAD>\r\n\r\n\r\n<!-- Created"),
+            std::string::npos)
+      << "two empty lines";
+  EXPECT_NE(longText.find("\r\n<BODY BGCOLOR=\"#000080\">\r\n"), std::string::npos);
+  EXPECT_EQ(Active().editor().SelStart(), Active().editor().Length() - 22);
+  EXPECT_EQ(state.newPage.NewPageMode, 0);
+
+  // Cancel keeps the title of the last page made, and no attributes.
+  prompts.dialogs["BGCOLOR"].push_back(Cancelled());
+  NewPageFromMainMenu(*window);
+  const std::string third = Active().editor().Text();
+  EXPECT_NE(third.find("<TITLE>Document Title should be typed here</TITLE>"), std::string::npos);
+  EXPECT_NE(third.find("\r\n<BODY>\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #include "support/fake_workspace.h"
 
 #include "builders/builder_commands.h"
-#include "makers/maker_commands.h"
-#include "search/search_commands.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
+#include "makers/maker_commands.h"
+#include "search/search_commands.h"
 #include "shell/edit_commands.h"
+#include "shell/new_page.h"
 #include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
 #include "tools/colorize_command.h"
@@ -34,6 +35,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterBuilderCommands(handlers);
   RegisterMakerCommands(handlers);
   RegisterSearchCommands(handlers);
+  RegisterNewPageCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;

@@ -4,6 +4,7 @@
 
 namespace qm {
 
+class CommandHandlers;
 class Workspace;
 
 // A caret put this far past the end of a new page lands on its end; the
@@ -15,10 +16,16 @@ inline constexpr long kCaretPastEnd = 5000;
 // body's first empty line, and the start-up menu level.
 void MakeStartupPage(Workspace& workspace, int slot, const std::string& title);
 
+// The New commands open Page Properties for the new window first and build
+// the page from its answers.
 // The document menu's New: puts the toolbox away, then a new window with the
 // short page, quickly coloured for exactly "on".
 void NewPageFromDocumentMenu(Workspace& workspace);
 // The main window's New: a new window with the long page, fully coloured.
 void NewPageFromMainMenu(Workspace& workspace);
+
+// Both File menus' New, and Page Properties, which makes a new page's title
+// and BODY attributes.
+void RegisterNewPageCommands(CommandHandlers& handlers);
 
 }  // namespace qm

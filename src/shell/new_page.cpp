@@ -1,10 +1,12 @@
-#include "files/new_page.h"
+#include "shell/new_page.h"
 
 #include "base/app_state.h"
 #include "base/ascii.h"
 #include "base/clock.h"
+#include "base/command_table.h"
 #include "base/edit_surface.h"
 #include "base/workspace.h"
+#include "builders/page_properties.h"
 #include "files/document_commands.h"
 #include "files/page_skeleton.h"
 #include "tags/menu_levels.h"
@@ -26,6 +28,9 @@ void NewPage(Workspace& ws, bool longForm, bool quickColors) {
   const int slot = NewDocument(ws);
   EditSurface& editor = *ws.EditorInSlot(slot);
   editor.SetFocus();
+  // Its OK stores the title and the attributes; Cancel keeps the title of
+  // the last page and leaves the attributes empty.
+  OpenPageProperties(ws);
   const std::string page =
       PageSkeleton(longForm ? SkeletonForm::Long : SkeletonForm::Short, state.newPage.NewPageTitle,
                    state.newPage.NewPageBodyAttributes, ws.services().clock.Now());
@@ -72,5 +77,11 @@ void NewPageFromDocumentMenu(Workspace& ws) {
 }
 
 void NewPageFromMainMenu(Workspace& ws) { NewPage(ws, /*longForm=*/true, /*quickColors=*/false); }
+
+void RegisterNewPageCommands(CommandHandlers& handlers) {
+  handlers.Register("file.new", [](Workspace& ws, const CommandRow&) { NewPageFromDocumentMenu(ws); });
+  handlers.Register("file.newFromMain", [](Workspace& ws, const CommandRow&) { NewPageFromMainMenu(ws); });
+  RegisterPageCommands(handlers);
+}
 
 }  // namespace qm
