@@ -2,12 +2,14 @@
 
 #include "builders/link_dialogs.h"
 #include "builders/list_dialogs.h"
+#include "builders/media_dialogs.h"
 
 namespace qm {
 
 void RegisterBuilderDialogs(QtPrompts& prompts, Workspace& workspace) {
   RegisterLinkDialogs(prompts, workspace);
   RegisterListDialogs(prompts, workspace);
+  RegisterMediaDialogs(prompts, workspace);
 }
 
 }  // namespace qm
