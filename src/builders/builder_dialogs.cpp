@@ -1,5 +1,6 @@
 #include "builders/builder_dialogs.h"
 
+#include "builders/image_dialogs.h"
 #include "builders/link_dialogs.h"
 #include "builders/list_dialogs.h"
 #include "builders/media_dialogs.h"
@@ -10,6 +11,7 @@ void RegisterBuilderDialogs(QtPrompts& prompts, Workspace& workspace) {
   RegisterLinkDialogs(prompts, workspace);
   RegisterListDialogs(prompts, workspace);
   RegisterMediaDialogs(prompts, workspace);
+  RegisterImageDialogs(prompts, workspace);
 }
 
 }  // namespace qm
