@@ -2,7 +2,7 @@
 # Insert Inline Image from the keyboard: a new page opened from the command
 # line, Insert HTML > Inline Image by its access keys, a file name typed into
 # the first box (which has the focus), Tab to the ALT box past the folder box
-# and the Browse button, its text typed, Enter there writes the image tag at
+# and the Browse button, its text typed, Alt+O (OK) writes the image tag at
 # the caret; Ctrl+S saves it.
 source "$(dirname "$0")/lib.sh"
 
@@ -23,7 +23,7 @@ xdotool type --delay 20 "logo.gif"
 xdotool windowfocus --sync "$dialog"
 for _ in 1 2 3; do xdotool key Tab; done
 xdotool type --delay 20 'Our "logo" > yours'
-xdotool key Return
+xdotool key alt+o
 wait_dialog_gone "Insert Inline Image"
 xdotool windowfocus --sync "$win"
 xdotool key ctrl+s
