@@ -49,6 +49,10 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
   previewLayout->addWidget(picture);
   auto* redLabel = new QLabel("Red box is an existing image or object on the same line.", preview);
   redLabel->setObjectName("RedBoxLabel");
+  // Its line stays when it hides, so that the preview does not jump.
+  QSizePolicy keepPlace = redLabel->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  redLabel->setSizePolicy(keepPlace);
   previewLayout->addWidget(redLabel);
   auto* blueLabel = new QLabel("Blue box is Java Applet.", preview);
   blueLabel->setObjectName("BlueBoxLabel");

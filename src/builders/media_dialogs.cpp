@@ -90,6 +90,9 @@ bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
   layout->addWidget(text);
   layout->addWidget(new QLabel("The items below are all optional attributes.", &dialog));
 
+  // The lists and the direction on the left, the sizes on the right.
+  auto* columns = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
   auto* grid = new QGridLayout;
   auto* behavior = ListBox(&dialog, M::kBehavior, M::kBehaviorItems, false);
   grid->addWidget(Label(&dialog, "Behavior:", behavior), 0, 0);
@@ -100,6 +103,7 @@ bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
   auto* loop = ListBox(&dialog, M::kLoop, M::kLoopItems, true);
   grid->addWidget(Label(&dialog, "Loop:", loop), 2, 0);
   grid->addWidget(loop, 2, 1);
+  left->addLayout(grid);
 
   auto* direction = new QGroupBox("Direction", &dialog);
   auto* directionLayout = new QHBoxLayout(direction);
@@ -111,15 +115,19 @@ bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
                      [&model, field](bool on) { model.SetField(field, on ? "1" : ""); });
     directionLayout->addWidget(option);
   }
-  grid->addWidget(direction, 3, 0, 1, 2);
+  left->addWidget(direction);
+  left->addStretch();
+  columns->addLayout(left);
 
-  GridBox(dialog, grid, 0, 2, "Height:", M::kHeight);
-  GridBox(dialog, grid, 1, 2, "Width:", M::kWidth);
-  GridBox(dialog, grid, 2, 2, "Vspace:", M::kVspace);
-  GridBox(dialog, grid, 3, 2, "Hspace:", M::kHspace);
-  GridBox(dialog, grid, 4, 2, "ScrollAmount:", M::kScrollAmount);
-  GridBox(dialog, grid, 5, 2, "ScrollDelay:", M::kScrollDelay);
-  layout->addLayout(grid);
+  auto* sizes = new QGridLayout;
+  GridBox(dialog, sizes, 0, 0, "Height:", M::kHeight);
+  GridBox(dialog, sizes, 1, 0, "Width:", M::kWidth);
+  GridBox(dialog, sizes, 2, 0, "Vspace:", M::kVspace);
+  GridBox(dialog, sizes, 3, 0, "Hspace:", M::kHspace);
+  GridBox(dialog, sizes, 4, 0, "ScrollAmount:", M::kScrollAmount);
+  GridBox(dialog, sizes, 5, 0, "ScrollDelay:", M::kScrollDelay);
+  columns->addLayout(sizes);
+  layout->addLayout(columns);
 
   // The colour: six digits typed or picked; the swatch shows a picked one.
   auto* colour = TextBox(&dialog, M::kColor, 6);

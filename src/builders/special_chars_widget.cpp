@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 #include "qt/qt_text.h"
@@ -41,12 +42,14 @@ void SpecialCharsWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().base());
   const QColor line = palette().mid().color();
+  // One size for every sign of the picture, filling most of its lowest row;
+  // Qt scales the font with the screen, so the signs stay sharp.
+  int lowest = height();
+  for (const CharRow& row : CharGrid(tab_)) lowest = std::min(lowest, row.below - row.from);
+  QFont font = this->font();
+  font.setPixelSize(std::max(8, static_cast<int>(std::lround(lowest * 0.7))));
+  p.setFont(font);
   for (const CharRow& row : CharGrid(tab_)) {
-    QFont font = this->font();
-    // The sign fills most of its row; the font is scaled by Qt with the
-    // screen, so the text stays sharp.
-    font.setPixelSize(std::max(8, static_cast<int>(std::lround((row.below - row.from) * 0.68))));
-    p.setFont(font);
     for (const CharCell& cell : row.cells) {
       if (cell.sign == 0) continue;
       const QRect box(cell.from, row.from, cell.below - cell.from, row.below - row.from);
