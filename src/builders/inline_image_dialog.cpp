@@ -160,6 +160,7 @@ QWidget* InlineImageDialog::LinkFrame() {
                                                        BrowseButton::ImageLink)));
   });
   grid->addWidget(linkBrowse_, 1, 1);
+  grid->setColumnStretch(0, 1);
   link_->setEnabled(false);
   linkBrowse_->setEnabled(false);
   connect(linked, &QCheckBox::toggled, this, [this](bool on) {
