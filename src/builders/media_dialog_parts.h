@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 
 #include "base/workspace.h"

@@ -76,6 +76,23 @@ TEST_F(CharacterDialogsTest, ThePaletteWritesEachClickedSignAndStaysOpen) {
   EXPECT_EQ(ws.helpTopics.size(), 1u);
 }
 
+TEST_F(CharacterDialogsTest, AThousandClicksInARowLeaveAThousandSignsAndAsManyUndoSteps) {
+  ws.ActiveEditor()->EmptyUndoBuffer();
+  Open("mnuChars", [&](QWidget& d) {
+    Find<QTabWidget>(d, "SSTab1")->setCurrentIndex(2);
+    auto* math = Find<QWidget>(d, "Picture3");
+    for (int i = 0; i < 1000; ++i) Release(math, 210, 120);
+  });
+  std::string signs;
+  for (int i = 0; i < 1000; ++i) signs += "&equiv;";
+  EXPECT_EQ(Text(), "one " + signs + " three");
+  EditSurface& ed = *ws.ActiveEditor();
+  for (int i = 0; i < 999; ++i) ed.Undo();
+  EXPECT_EQ(Text(), "one &equiv; three");
+  ed.Undo();
+  EXPECT_EQ(Text(), "one two three") << "the first click's step brings the selected word back";
+}
+
 TEST_F(CharacterDialogsTest, ThePaletteClosesOnEscapeAndWritesNothingThen) {
   Open("mnuChars", [&](QWidget& d) {
     QTest::keyClick(&d, Qt::Key_Return);

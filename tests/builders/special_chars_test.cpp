@@ -32,6 +32,7 @@ TEST(SpecialCharsGrid, CellsTakeTheirFirstPixelAndNotTheirLast) {
       // Row 3 (51-75) and row 5 (98-124) reach further right.
       {V, 267, 51, "&Iuml;"}, {V, 299, 74, "&Iuml;"}, {V, 300, 60, "none"},
       {V, 306, 98, "&Uuml;"}, {V, 344, 123, "&Uuml;"}, {V, 379, 110, "&Yacute;"},
+      {V, 210, 40, "&aring;"}, {V, 115, 75, "&euml;"}, {V, 152, 97, "&euml;"}, {V, 153, 97, "&igrave;"},
       // Row 6: u with diaeresis and the last cell of the picture.
       {V, 320, 130, "&uuml;"}, {V, 380, 124, "&yuml;"}, {V, 414, 149, "&yuml;"}, {V, 10, 150, "none"},
       // Various: the superscript one and the circled C of row 1.
@@ -40,11 +41,13 @@ TEST(SpecialCharsGrid, CellsTakeTheirFirstPixelAndNotTheirLast) {
       // Its cells without a sign.
       {R, 153, 23, ""}, {R, 166, 36, ""}, {R, 178, 49, ""}, {R, 270, 30, ""}, {R, 255, 60, ""},
       {R, 153, 80, ""}, {R, 280, 97, ""}, {R, 127, 98, ""}, {R, 200, 126, ""}, {R, 50, 127, "none"},
+      {R, 0, 73, "&Ccedil;"}, {R, 126, 97, "&ETH;"}, {R, 100, 98, "&eth;"}, {R, 60, 110, "&oslash;"},
       {R, 240, 60, "&amp;"}, {R, 130, 55, "&quot;"}, {R, 60, 30, "&lt;"},
       // Math: Greek capitals, the empty middle cells, the signs.
       {M, 0, 0, "&Alpha;"}, {M, 359, 29, "&Mu;"}, {M, 360, 29, "none"}, {M, 241, 15, ""}, {M, 266, 15, ""},
       {M, 267, 15, "&Kappa;"}, {M, 220, 40, ""}, {M, 242, 55, ""}, {M, 213, 70, ""}, {M, 197, 90, ""},
-      {M, 313, 70, "none"}, {M, 0, 108, ""}, {M, 201, 135, ""}, {M, 202, 120, "&equiv;"},
+      {M, 57, 30, "&Pi;"}, {M, 87, 55, "&Pi;"}, {M, 304, 84, "&zeta;"}, {M, 329, 107, "&zeta;"},
+      {M, 330, 90, "none"}, {M, 313, 70, "none"}, {M, 0, 108, ""}, {M, 201, 135, ""}, {M, 202, 120, "&equiv;"},
       {M, 229, 120, "&#8802;"}, {M, 256, 135, "&#8802;"}, {M, 257, 120, "none"},
       {M, 130, 136, "&infin;"}, {M, 159, 159, "&infin;"}, {M, 160, 140, "none"}, {M, 100, 140, "&ge;"},
       {M, 101, 140, "&empty;"}, {M, 5, 160, "none"},
