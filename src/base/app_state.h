@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/document_slots.h"
+#include "base/frame_maker_state.h"
 #include "base/image_map_state.h"
 #include "base/preferences.h"
 #include "base/search_state.h"
@@ -69,6 +70,7 @@ struct AppState {
   std::string ColorPickCancelled;
   SpecialCharsState specialChars;
   ImageMapState imageMap;
+  FrameMakerState frames;
 };
 
 }  // namespace qm
