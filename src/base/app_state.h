@@ -9,6 +9,7 @@
 #include "base/preferences.h"
 #include "base/search_state.h"
 #include "base/special_chars_state.h"
+#include "base/table_settings.h"
 #include "base/tag_pair.h"
 #include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
@@ -70,6 +71,7 @@ struct AppState {
   std::string ColorPickCancelled;
   SpecialCharsState specialChars;
   ImageMapState imageMap;
+  TableSettings tableSettings;
   FrameMakerState frames;
 };
 
