@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/document_slots.h"
+#include "base/form_preset_state.h"
 #include "base/frame_maker_state.h"
 #include "base/image_map_state.h"
 #include "base/preferences.h"
@@ -71,6 +72,7 @@ struct AppState {
   std::string ColorPickCancelled;
   SpecialCharsState specialChars;
   ImageMapState imageMap;
+  FormPresetState forms;
   TableSettings tableSettings;
   FrameMakerState frames;
 };
