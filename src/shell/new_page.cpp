@@ -9,6 +9,7 @@
 #include "builders/page_properties.h"
 #include "files/document_commands.h"
 #include "files/page_skeleton.h"
+#include "makers/frame_chooser.h"
 #include "tags/menu_levels.h"
 #include "tools/colorize_command.h"
 #include "tools/quick_color_tags.h"
@@ -78,10 +79,28 @@ void NewPageFromDocumentMenu(Workspace& ws) {
 
 void NewPageFromMainMenu(Workspace& ws) { NewPage(ws, /*longForm=*/true, /*quickColors=*/false); }
 
+void NewFramesetPage(Workspace& ws) {
+  if (const int active = ws.ActiveSlot()) ws.SetToolboxChecked(active, false);
+  AppState& state = ws.state();
+  state.ToolboxShown = 0;
+  const int slot = NewDocument(ws);
+  EditSurface& editor = *ws.EditorInSlot(slot);
+  editor.SetFocus();
+  editor.SetText(PageSkeleton(SkeletonForm::Frameset, state.newPage.NewPageTitle, "", ws.services().clock.Now()));
+  editor.EmptyUndoBuffer();
+  QuickColorTags(editor);
+  if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Dirty = false;
+  editor.SetSelStart(editor.Length() + kCaretPastEnd);
+  editor.SetSelStart(editor.SelStart() - kFramesetCaretBack);
+  state.newPage.NewPageMode = 0;
+  OpenFramesChooser(ws);
+}
+
 void RegisterNewPageCommands(CommandHandlers& handlers) {
   handlers.Register("file.new", [](Workspace& ws, const CommandRow&) { NewPageFromDocumentMenu(ws); });
   handlers.Register("file.newFromMain", [](Workspace& ws, const CommandRow&) { NewPageFromMainMenu(ws); });
   RegisterPageCommands(handlers);
+  handlers.Register("Frames", [](Workspace& ws, const CommandRow&) { NewFramesetPage(ws); });
 }
 
 }  // namespace qm

@@ -24,8 +24,13 @@ void NewPageFromDocumentMenu(Workspace& workspace);
 // The main window's New: a new window with the long page, fully coloured.
 void NewPageFromMainMenu(Workspace& workspace);
 
-// Both File menus' New, and Page Properties, which makes a new page's title
-// and BODY attributes.
+// Frame Maker: puts the toolbox away, then a new window with the frameset
+// page under the last stored title, quickly coloured, the caret on the empty
+// line after the comment, and the Frames chooser over it.
+void NewFramesetPage(Workspace& workspace);
+
+// Both File menus' New, Frame Maker, and Page Properties, which makes a new
+// page's title and BODY attributes.
 void RegisterNewPageCommands(CommandHandlers& handlers);
 
 }  // namespace qm
