@@ -1,0 +1,149 @@
+#include "makers/form_maker.h"
+
+#include <utility>
+
+#include "base/app_state.h"
+#include "base/edit_surface.h"
+#include "base/undo_snapshot.h"
+#include "base/workspace.h"
+
+namespace qm {
+namespace {
+
+namespace ff = form_field;
+
+// Every field an element press empties: the form text, all attribute
+// fields and both check boxes.
+std::vector<std::string> AllFields() {
+  return {std::string(ff::kFormText), std::string(ff::kName),    std::string(ff::kValue),
+          std::string(ff::kSize),     std::string(ff::kMaxLength), std::string(ff::kSource),
+          std::string(ff::kRows),     std::string(ff::kColumns), std::string(ff::kChecked),
+          std::string(ff::kMultiple)};
+}
+
+std::vector<std::string> OptionFields() {
+  return {std::string(ff::kOption), std::string(ff::kOptionValue), std::string(ff::kSelected)};
+}
+
+}  // namespace
+
+FormMaker::FormMaker(FormDialogKind kind, std::optional<FormElementType> type) : kind_(kind), type_(type) {}
+
+FormStep FormMaker::ChooseMethod(FormMethod method) {
+  FormStep step;
+  if (closed_ || kind_ != FormDialogKind::Maker || method == FormMethod::None) return step;
+  method_ = method;
+  actionEnabled_ = true;
+  step.focus = ff::kAction;
+  return step;
+}
+
+FormStep FormMaker::InsertForm(std::string_view action) {
+  FormStep step;
+  if (closed_ || kind_ != FormDialogKind::Maker) return step;
+  // Both gaps are reported; a missing action stops first, a missing method
+  // stops after its message.
+  if (method_ == FormMethod::None) step.messages.push_back({std::string(kChooseMethod), ""});
+  if (action.empty()) {
+    step.messages.push_back({std::string(kNeedAction), std::string(ff::kAction)});
+    step.focus = ff::kAction;
+    return step;
+  }
+  if (method_ == FormMethod::None) return step;
+  step.text = FormStartTag(method_, action);
+  return step;
+}
+
+FormStep FormMaker::ChooseType(FormElementType type) {
+  FormStep step;
+  if (closed_ || !TypeListEnabled()) return step;
+  type_ = type;
+  stage_ = SelectStage::StartTag;
+  actionEnabled_ = false;
+  return step;
+}
+
+FormStep FormMaker::InsertElement(const FormElementFields& fields) {
+  FormStep step;
+  if (closed_) return step;
+  // The insert button is hidden while a select takes its options.
+  if (type_ == FormElementType::Select && stage_ == SelectStage::Options) return step;
+  step.clear = AllFields();
+  if (!type_) return step;
+  if (std::optional<BuilderMessage> failed = CheckFormElement(*type_, fields)) {
+    step.focus = failed->focus;
+    step.messages.push_back(std::move(*failed));
+    return step;
+  }
+  step.text = FormElementMarkup(*type_, fields);
+  if (*type_ == FormElementType::Select) {
+    stage_ = SelectStage::Options;
+    step.focus = ff::kOption;
+  }
+  return step;
+}
+
+FormStep FormMaker::InsertOption(const FormElementFields& fields) {
+  FormStep step;
+  // Options go only into a select whose start tag is written.
+  if (closed_ || type_ != FormElementType::Select || stage_ != SelectStage::Options) return step;
+  if (std::optional<BuilderMessage> failed = CheckSelectOption(fields))
+    step.messages.push_back(std::move(*failed));
+  else
+    step.text = SelectOptionMarkup(fields);
+  step.clear = OptionFields();
+  step.focus = ff::kOption;
+  return step;
+}
+
+FormStep FormMaker::DoneWithSelect() {
+  FormStep step;
+  if (closed_ || type_ != FormElementType::Select || stage_ != SelectStage::Options) return step;
+  step.text = kSelectEnd;
+  stage_ = SelectStage::StartTag;
+  // The Form Maker goes on with another type; Form Elements with another select.
+  step.focus = kind_ == FormDialogKind::Maker ? ff::kTypeList : ff::kName;
+  return step;
+}
+
+FormStep FormMaker::Closing(std::string text) {
+  FormStep step;
+  if (closed_) return step;
+  closed_ = true;
+  step.text = std::move(text);
+  step.close = true;
+  return step;
+}
+
+FormStep FormMaker::Done() {
+  // A select left open is closed before the dialog goes, so Done never
+  // leaves a SELECT without its end tag.
+  std::string text;
+  if (type_ == FormElementType::Select && stage_ == SelectStage::Options) text = kSelectEnd;
+  if (kind_ == FormDialogKind::Maker) text += kFormEnd;
+  return Closing(std::move(text));
+}
+
+FormStep FormMaker::Cancel() { return Closing({}); }
+
+FormStep FormMaker::DoubleClickBackground() {
+  FormStep step;
+  if (closed_ || kind_ != FormDialogKind::Maker) return step;
+  step.clear = {std::string(ff::kName),   std::string(ff::kValue),    std::string(ff::kSize),
+                std::string(ff::kMaxLength), std::string(ff::kSource), std::string(ff::kFormText),
+                std::string(ff::kAction), std::string(ff::kChecked)};
+  method_ = FormMethod::None;
+  return step;
+}
+
+void ApplyFormStep(Workspace& workspace, const FormStep& step) {
+  for (const BuilderMessage& message : step.messages) workspace.services().prompts.Message(message.text);
+  if (!step.Writes()) return;
+  EditSurface* editor = workspace.ActiveEditor();
+  if (!editor) return;
+  CaptureActiveText(workspace.state().snapshot, *editor);
+  UndoGroup group(*editor);
+  editor->SetSelText(step.text);
+}
+
+}  // namespace qm

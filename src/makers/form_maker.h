@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/builder_model.h"
+#include "base/prompts.h"
+#include "makers/form_elements.h"
+
+namespace qm {
+
+class Workspace;
+
+// The two dialogs over the element rules: the Form Maker (FormElement) with
+// method, action and a list of types, and Form Elements (FormStuff) for one
+// type chosen beforehand.
+enum class FormDialogKind { Maker, Elements };
+
+// What one press asks of the dialog, in this order: show each message (an
+// OK box), write `text` at the caret when it is not empty, empty the fields
+// named in `clear` (text boxes emptied, check boxes unticked), move the
+// focus to `focus` (unchanged when empty), and close the dialog when
+// `close` is set.
+struct FormStep {
+  std::vector<BuilderMessage> messages;
+  std::string text;
+  std::vector<std::string> clear;
+  std::string focus;
+  bool close = false;
+
+  bool Writes() const { return !text.empty(); }
+};
+
+// The state behind both dialogs: the chosen method, whether the action part
+// is enabled, the element type and the select stage. Every element is
+// written at once, so the dialog carries out each press's step (through
+// ApplyFormStep for the document, then on its own controls) and lays itself
+// out from Layout() and the state read back afterwards. It is the model
+// both dialogs open over.
+class FormMaker : public DialogModel {
+ public:
+  // Form Elements opens laid out for `type`; the Form Maker waits for one.
+  explicit FormMaker(FormDialogKind kind, std::optional<FormElementType> type = std::nullopt);
+
+  FormDialogKind kind() const { return kind_; }
+  FormMethod method() const { return method_; }
+  std::optional<FormElementType> type() const { return type_; }
+  SelectStage stage() const { return stage_; }
+  // The "Form Action:" frame and "Insert Form &Method/Action".
+  bool ActionEnabled() const { return actionEnabled_; }
+  // The "Input Type:" list; held while a select's options are being written,
+  // so that nothing else lands inside the open SELECT.
+  bool TypeListEnabled() const { return kind_ == FormDialogKind::Maker && stage_ == SelectStage::StartTag; }
+  bool closed() const { return closed_; }
+
+  FormLayout Layout() const { return LayoutFor(type_, stage_); }
+
+  // "GET" or "POST" selected: enables the action part, focus to the action.
+  FormStep ChooseMethod(FormMethod method);
+  // "Insert Form &Method/Action".
+  FormStep InsertForm(std::string_view action);
+  // An entry of "Input Type:" chosen: disables the action part.
+  FormStep ChooseType(FormElementType type);
+  // "Insert Form &Input Line" / "Insert Form &Element": the element of the
+  // current type, or a select's start tag; the fields are emptied in any case.
+  FormStep InsertElement(const FormElementFields& fields);
+  // "Insert &Option", while a select's options are being written.
+  FormStep InsertOption(const FormElementFields& fields);
+  // "Done with &Select": the end tag; the select starts over.
+  FormStep DoneWithSelect();
+  // "&Done with Form" (Form Maker: "</FORM>") or "&Done" (Form Elements:
+  // nothing); a select still open is closed first. Closes the dialog.
+  FormStep Done();
+  // "&Cancel": closes without writing.
+  FormStep Cancel();
+  // A double-click on the Form Maker's background: empties the text fields
+  // but the rows, columns and the "Multiple:" box, unticks "Checked:" and
+  // deselects the method. Nothing in Form Elements.
+  FormStep DoubleClickBackground();
+
+ private:
+  FormStep Closing(std::string text);
+
+  FormDialogKind kind_;
+  FormMethod method_ = FormMethod::None;
+  bool actionEnabled_ = false;
+  std::optional<FormElementType> type_;
+  SelectStage stage_ = SelectStage::StartTag;
+  bool closed_ = false;
+};
+
+// The document side of a step: each message as an OK box with the
+// application title, then the text written over the selection as one undo
+// step, the undo snapshot taken just before. With no document open only the
+// messages show.
+void ApplyFormStep(Workspace& workspace, const FormStep& step);
+
+}  // namespace qm
