@@ -1,12 +1,14 @@
 #include "makers/maker_dialogs.h"
 
 #include "makers/floating_frame_dialog.h"
+#include "makers/form_dialog.h"
 #include "makers/table_dialogs.h"
 
 namespace qm {
 
 void RegisterMakerDialogs(QtPrompts& prompts, Workspace& workspace) {
   RegisterFloatingFrameDialogs(prompts, workspace);
+  RegisterFormDialogs(prompts, workspace);
   RegisterTableDialogs(prompts, workspace);
 }
 
