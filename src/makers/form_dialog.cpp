@@ -59,6 +59,7 @@ class FormDialog : public QDialog {
   int Run();
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void reject() override;
@@ -119,10 +120,7 @@ FormDialog::FormDialog(Workspace& workspace, FormMaker& maker, QWidget* parent)
   if (IsMaker())
     methods_->button(static_cast<int>(FormMethod::Get))->setFocus();
   else
-    for (const FormRowView& row : maker_.Layout().rows) {
-      rows_[static_cast<size_t>(row.row)].field->setFocus();
-      break;
-    }
+    Focus(maker_.NextElementFocus());
 }
 
 QLineEdit* FormDialog::TextBox(QWidget* parent, std::string_view name) {
@@ -150,10 +148,9 @@ QLayout* FormDialog::MethodPart() {
   auto* methodFrame = new QGroupBox("Form Method:", this);
   methodFrame->setObjectName("MethodFrame");
   auto* methodRow = new QHBoxLayout(methodFrame);
+  // None is selected at opening; Sync deselects both after a double-click.
+  // The arrow keys move between them and select, as in any option group.
   methods_ = new QButtonGroup(this);
-  // Not exclusive, so that none is selected at opening and a double-click
-  // can deselect both; a click selects one and deselects the other by hand.
-  methods_->setExclusive(false);
   const struct {
     const char* caption;
     const char* name;
@@ -162,8 +159,8 @@ QLayout* FormDialog::MethodPart() {
   for (const auto& m : kMethods) {
     auto* option = new QRadioButton(m.caption, methodFrame);
     option->setObjectName(m.name);
-    option->setAutoExclusive(false);
     methods_->addButton(option, static_cast<int>(m.method));
+    option->installEventFilter(this);
     methodRow->addWidget(option);
   }
   connect(methods_, &QButtonGroup::idClicked, this,
@@ -355,8 +352,14 @@ void FormDialog::Carry(const FormStep& step) {
 
 void FormDialog::Sync() {
   if (methods_) {
-    for (QAbstractButton* option : methods_->buttons())
-      option->setChecked(methods_->id(option) == static_cast<int>(maker_.method()));
+    if (QAbstractButton* chosen = methods_->button(static_cast<int>(maker_.method()))) {
+      chosen->setChecked(true);
+    } else if (methods_->checkedButton()) {
+      // An exclusive group keeps one selected; it lets go only while not exclusive.
+      methods_->setExclusive(false);
+      methods_->checkedButton()->setChecked(false);
+      methods_->setExclusive(true);
+    }
     actionFrame_->setEnabled(maker_.ActionEnabled());
     insertForm_->setEnabled(maker_.ActionEnabled());
     types_->setEnabled(maker_.TypeListEnabled());
@@ -410,6 +413,22 @@ int FormDialog::Run() {
   const int result = exec();
   if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
   return result;
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+  // An arrow key on one method selects the other, as in any option group.
+  if (event->type() == QEvent::KeyPress && methods_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+      for (QAbstractButton* option : methods_->buttons())
+        if (option != watched) {
+          option->setFocus();
+          option->click();
+        }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void FormDialog::keyPressEvent(QKeyEvent* event) {

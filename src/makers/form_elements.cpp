@@ -132,6 +132,20 @@ std::string_view FormRowCaption(FormRow row, bool select) {
   return {};
 }
 
+std::string_view FormRowField(FormRow row, bool select) {
+  namespace ff = form_field;
+  switch (row) {
+    case R::Name: return ff::kName;
+    case R::Value: return select ? ff::kMultiple : ff::kValue;
+    case R::Size: return ff::kSize;
+    case R::MaxLength: return ff::kMaxLength;
+    case R::Checked: return ff::kChecked;
+    case R::Source: return ff::kSource;
+    case R::RowsColumns: return ff::kRows;
+  }
+  return {};
+}
+
 std::string FormStartTag(FormMethod method, std::string_view action) {
   std::string tag = "<FORM METHOD=";
   tag += method == FormMethod::Post ? "\"POST\"" : "\"GET\"";

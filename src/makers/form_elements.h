@@ -103,6 +103,10 @@ FormLayout LayoutFor(std::optional<FormElementType> type, SelectStage stage);
 std::string_view FormRowCaption(FormRow row, bool select);
 inline constexpr std::string_view kColumnsCaption = "Columns:";
 
+// The field of a row (for RowsColumns the rows box); a Select's value row
+// is its "Multiple:" box.
+std::string_view FormRowField(FormRow row, bool select);
+
 inline constexpr std::string_view kNeedAttribute = "Please enter required attribute.";
 inline constexpr std::string_view kNeedPasswordName = "Please enter Name text.";
 inline constexpr std::string_view kChooseMethod = "Choose a Form Method.";

@@ -29,6 +29,13 @@ std::vector<std::string> OptionFields() {
 
 FormMaker::FormMaker(FormDialogKind kind, std::optional<FormElementType> type) : kind_(kind), type_(type) {}
 
+std::string FormMaker::NextElementFocus() const {
+  if (kind_ == FormDialogKind::Maker) return std::string(ff::kTypeList);
+  const FormLayout layout = Layout();
+  if (layout.rows.empty()) return {};
+  return std::string(FormRowField(layout.rows.front().row, type_ == FormElementType::Select));
+}
+
 FormStep FormMaker::ChooseMethod(FormMethod method) {
   FormStep step;
   if (closed_ || kind_ != FormDialogKind::Maker || method == FormMethod::None) return step;
@@ -51,6 +58,7 @@ FormStep FormMaker::InsertForm(std::string_view action) {
   }
   if (method_ == FormMethod::None) return step;
   step.text = FormStartTag(method_, action);
+  step.focus = ff::kTypeList;
   return step;
 }
 
@@ -79,6 +87,8 @@ FormStep FormMaker::InsertElement(const FormElementFields& fields) {
   if (*type_ == FormElementType::Select) {
     stage_ = SelectStage::Options;
     step.focus = ff::kOption;
+  } else {
+    step.focus = NextElementFocus();
   }
   return step;
 }
@@ -101,8 +111,7 @@ FormStep FormMaker::DoneWithSelect() {
   if (closed_ || type_ != FormElementType::Select || stage_ != SelectStage::Options) return step;
   step.text = kSelectEnd;
   stage_ = SelectStage::StartTag;
-  // The Form Maker goes on with another type; Form Elements with another select.
-  step.focus = kind_ == FormDialogKind::Maker ? ff::kTypeList : ff::kName;
+  step.focus = NextElementFocus();
   return step;
 }
 

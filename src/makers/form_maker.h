@@ -56,10 +56,14 @@ class FormMaker : public DialogModel {
   bool closed() const { return closed_; }
 
   FormLayout Layout() const { return LayoutFor(type_, stage_); }
+  // Where the keyboard goes to begin an element: the Form Maker's type
+  // list, or the first field Form Elements shows.
+  std::string NextElementFocus() const;
 
   // "GET" or "POST" selected: enables the action part, focus to the action.
   FormStep ChooseMethod(FormMethod method);
-  // "Insert Form &Method/Action".
+  // "Insert Form &Method/Action"; once written, the keyboard moves on to
+  // the type list.
   FormStep InsertForm(std::string_view action);
   // An entry of "Input Type:" chosen: disables the action part.
   FormStep ChooseType(FormElementType type);

@@ -157,6 +157,12 @@ TEST_F(FormDialogsTest, FormMakerOpensWaitingForAMethodAndAType) {
     EXPECT_EQ(Find<QPushButton>(d, "CancelButton")->text(), "&Cancel");
     EXPECT_NE(d.findChild<QToolButton*>("SSCommand1"), nullptr);
     EXPECT_EQ(d.focusWidget(), Find<QRadioButton>(d, "GetOption"));
+    Key(Find<QRadioButton>(d, "GetOption"), Qt::Key_Right);
+    EXPECT_TRUE(Find<QRadioButton>(d, "PostOption")->isChecked()) << "the arrow selects POST";
+    EXPECT_EQ(d.focusWidget(), Find(d, "ActionText"));
+    Key(Find<QRadioButton>(d, "PostOption"), Qt::Key_Left);
+    EXPECT_TRUE(Find<QRadioButton>(d, "GetOption")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(d, "PostOption")->isChecked());
   });
 }
 
@@ -173,6 +179,7 @@ TEST_F(FormDialogsTest, FormMakerWritesTheExampleForm) {
     Type(d, "ActionText", "/cgi-bin/mail");
     Click(d, "InsertFormButton");
     EXPECT_EQ(Text(), "<FORM METHOD=\"POST\" ACTION=\"/cgi-bin/mail\">\r\n");
+    EXPECT_EQ(d.focusWidget(), Find<QComboBox>(d, "TypeList"));
 
     Choose(d, "Text");
     EXPECT_FALSE(Find<QGroupBox>(d, "ActionFrame")->isEnabled());
@@ -181,6 +188,7 @@ TEST_F(FormDialogsTest, FormMakerWritesTheExampleForm) {
     Type(d, "FormText", "Name:");
     Type(d, "NameText", "who");
     Click(d, "InsertInputButton");
+    EXPECT_EQ(d.focusWidget(), Find<QComboBox>(d, "TypeList"));
     for (const char* field : {"FormText", "NameText", "ValueText", "SizeText", "MaxLengthText", "SrcText", "RowsText",
                               "ColsText"})
       EXPECT_TRUE(Find(d, field)->text().isEmpty()) << field;

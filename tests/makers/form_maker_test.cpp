@@ -262,6 +262,28 @@ TEST_F(FormMakerTest, EachInsertIsOneUndoStep) {
   EXPECT_EQ(editor.Text(), "ab");
 }
 
+TEST_F(FormMakerTest, TheKeyboardMovesOnToTheNextElement) {
+  FormMaker maker(FormDialogKind::Maker);
+  maker.ChooseMethod(FormMethod::Get);
+  EXPECT_EQ(maker.InsertForm("a").focus, "TypeList");
+  maker.ChooseType(T::Submit);
+  EXPECT_EQ(maker.InsertElement(FormElementFields{}).focus, "TypeList");
+  maker.ChooseType(T::Select);
+  maker.InsertElement(Fields("", "s"));
+  EXPECT_EQ(maker.DoneWithSelect().focus, "TypeList");
+
+  const struct {
+    T type;
+    const char* focus;
+  } elements[] = {{T::Text, "NameText"}, {T::Reset, "ValueText"}, {T::Submit, "NameText"}};
+  for (const auto& e : elements) {
+    FormMaker one(FormDialogKind::Elements, e.type);
+    EXPECT_EQ(one.NextElementFocus(), e.focus);
+    FormElementFields f = Fields("", "n", "v");
+    EXPECT_EQ(one.InsertElement(f).focus, e.focus);
+  }
+}
+
 TEST_F(FormMakerTest, NoDocumentShowsMessagesAndWritesNothing) {
   ws.CloseDocument(1);
   ASSERT_EQ(ws.ActiveEditor(), nullptr);

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Form Maker from the keyboard: Insert HTML > Form Maker by its access keys,
+# POST chosen and an action typed, the FORM tag written, then a text box with
+# its form text and a submit button chosen from "Input Type:" and written,
+# and "Done with Form"; Ctrl+S saves the page.
+source "$(dirname "$0")/lib.sh"
+
+printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\nColorTags=off\n' >"$SETTINGS"
+page="$WORK/form.htm"
+printf 'end' >"$page"
+
+start_x
+start_app "$page"
+win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
+xdotool windowfocus --sync "$win"
+sleep 0.3
+xdotool key ctrl+Home
+open_menu i
+xdotool key f
+wait_dialog "Form Maker" >/dev/null
+# GET has the focus: the arrow selects POST and the focus moves to the action.
+xdotool key Right
+sleep 0.2
+xdotool type --delay 20 "/cgi-bin/mail"
+xdotool key alt+m
+sleep 0.4
+# The focus is in "Input Type:" now: T chooses Text, Tab reaches its name.
+xdotool key t
+sleep 0.2
+xdotool key Tab
+xdotool type --delay 20 "who"
+# Back over the attribute rows to the form text at the bottom.
+for _ in 1 2 3 4; do xdotool key Tab; done
+xdotool type --delay 20 "Name:"
+xdotool key alt+i
+sleep 0.4
+# From Text one entry up is Submit; Tab, Tab reach its value.
+xdotool key Up
+sleep 0.2
+xdotool key Tab Tab
+xdotool type --delay 20 "Send"
+xdotool key alt+i
+sleep 0.4
+xdotool key alt+d
+wait_dialog_gone "Form Maker"
+xdotool windowfocus --sync "$win"
+xdotool key ctrl+s
+printf '<FORM METHOD="POST" ACTION="/cgi-bin/mail">\r\nName: <INPUT TYPE=Text NAME="who"   ><BR>\r\n<INPUT TYPE=Submit  VALUE="Send"><BR>\r\n</FORM>end\r\n' >"$WORK/want"
+saved() { cmp -s "$page" "$WORK/want"; }
+poll 10 saved || true
+expect_same_bytes "$page" "$WORK/want"
+menu_exit
+echo "ok"
