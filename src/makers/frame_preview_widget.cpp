@@ -33,7 +33,9 @@ void FramePreview::SetLayout(int layout) {
 void FramePreview::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  const QRect page = rect().adjusted(0, 0, -1, -1);
+  // A one-pixel outline is drawn one pixel past its rectangle's right and
+  // bottom edges: the last pixel column and row are left for it.
+  const QRect page = rect().adjusted(0, 0, -2, -2);
   for (const PreviewBox& box : CustomLayoutPreview(layout_)) {
     const QRect area(QPoint(page.left() + page.width() * box.left / 100, page.top() + page.height() * box.top / 100),
                      QPoint(page.left() + page.width() * box.right / 100, page.top() + page.height() * box.bottom / 100));

@@ -7,6 +7,8 @@ namespace qm {
 // The sketch of a custom-made layout: only the layout's frames, each a
 // labelled box.
 class FramePreview : public QWidget {
+  Q_OBJECT
+
  public:
   explicit FramePreview(QWidget* parent = nullptr);
   void SetLayout(int layout);

@@ -10,6 +10,8 @@ namespace qm {
 // two across at 35 twips per scroll-bar step from the top and two down at
 // 45 twips per step from the left. A line at 0 lies on the edge.
 class FrameSketch : public QWidget {
+  Q_OBJECT
+
  public:
   explicit FrameSketch(QWidget* parent = nullptr);
 
