@@ -43,7 +43,7 @@ xdotool type --delay 10 "$target"
 sleep 0.2
 xdotool key Return
 wait_dialog_gone "Save As"
-wait_window "Quillmark 97 - \[$(regex_quote "$target")\]" >/dev/null
+saved=$(wait_window "Quillmark 97 - \[$(regex_quote "$target")\]")
 [ -f "$target" ] || fail "nothing saved at $target"
 
 # The creation comment holds the time of the run: check its form, then mask it.
@@ -52,5 +52,7 @@ comment=$(sed -n 7p "$target")
   fail "creation comment line: '$comment'"
 sed '7s/^.*$/<!-- Created on MASKED -->\r/' "$target" >"$WORK/masked"
 expect_same_bytes "$WORK/masked" "$golden"
+xdotool windowfocus --sync "$saved"
+sleep 0.2
 menu_exit
 echo "ok"
