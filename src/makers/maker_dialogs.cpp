@@ -2,6 +2,7 @@
 
 #include "makers/floating_frame_dialog.h"
 #include "makers/form_dialog.h"
+#include "makers/frame_dialogs.h"
 #include "makers/table_dialogs.h"
 
 namespace qm {
@@ -10,6 +11,7 @@ void RegisterMakerDialogs(QtPrompts& prompts, Workspace& workspace) {
   RegisterFloatingFrameDialogs(prompts, workspace);
   RegisterFormDialogs(prompts, workspace);
   RegisterTableDialogs(prompts, workspace);
+  RegisterFrameDialogs(prompts, workspace);
 }
 
 }  // namespace qm
