@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -264,6 +265,14 @@ QWidget* FormDialog::AttributesFrame() {
   }
   grid->setRowStretch(line, 1);
   grid->setColumnStretch(1, 1);
+  // The captions' column fits the widest caption of any type, so the boxes
+  // stay in place from one type to the next.
+  int captions = 0;
+  for (int i = 0; i < kRowCount; ++i)
+    for (bool select : {false, true})
+      captions = std::max(captions, frame->fontMetrics().horizontalAdvance(
+                                        Ui(FormRowCaption(static_cast<FormRow>(i), select))));
+  for (AttributeRow& row : rows_) row.label->setMinimumWidth(captions + 4);
   // The frame keeps the size of its fullest layout, so that choosing a type
   // never makes the dialog jump.
   frame->setMinimumSize(frame->sizeHint());
