@@ -225,13 +225,16 @@ TEST_F(TableDialogsTest, BorderColoursOnlyForABorderedTable) {
     EXPECT_EQ(Find(d, "Text6")->maxLength(), 6);
     EXPECT_GT(Find<QComboBox>(d, "Combo3")->count(), 0) << "the installed fonts";
     EXPECT_EQ(Find<QComboBox>(d, "Combo4")->count(), 7);
+    Find<QPushButton>(d, "Command1")->click();  // Done on an untouched grid
   });
+  const std::string empty = "a" + Table("<TABLE>", {Cell("", "")}) + "b";
+  EXPECT_EQ(Text(), empty);
   Maker("1", "1", [&](QWidget& d) {
     for (const char* name : {"Text7", "Text8", "Text9"}) EXPECT_TRUE(Find(d, name)->isEnabled()) << name;
     Key(&d, Qt::Key_Escape);
     EXPECT_FALSE(d.isVisible());
   }, [](QWidget& props) { Find<QCheckBox>(props, "Check1")->setChecked(true); });
-  EXPECT_EQ(Text(), "ab") << "Escape is Cancel";
+  EXPECT_EQ(Text(), empty) << "Escape is Cancel";
 }
 
 TEST_F(TableDialogsTest, LongTextsAndResizesAreRefusedWithMessages) {
