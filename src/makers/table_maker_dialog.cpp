@@ -71,7 +71,6 @@ std::string HexOf(Rgb colour) {
 TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidget* parent)
     : BuilderDialog(ws, model, Ui(kTableMakerForm), "Table Maker", kHelpContents, parent),
       ws_(ws),
-      model_(model),
       grid_(model.grid()) {
   auto lineEdit = [this](std::string_view name, QWidget* parent, int maxLength = 0) {
     auto* edit = new QLineEdit(parent);

@@ -49,7 +49,6 @@ class TableMakerDialog : public BuilderDialog {
   void SetColumnWidths(int twips);
 
   Workspace& ws_;
-  TableMakerModel& model_;
   TableGrid& grid_;
   QTableWidget* table_ = nullptr;
   QLineEdit* cellText_ = nullptr;
