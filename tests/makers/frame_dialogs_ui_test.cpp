@@ -67,8 +67,10 @@ class FrameDialogsTest : public BuilderDialogsFixture {
     const char* name;
     std::function<void(QWidget&)> run;
   };
+  // The timers belong to `timers_`, so none outlives the test.
   void Poll() {
-    QTimer::singleShot(10, [this] {
+    if (steps_.empty()) return;
+    QTimer::singleShot(10, &timers_, [this] {
       if (steps_.empty()) return;
       QWidget* dialog = QApplication::activeModalWidget();
       if (dialog && dialog->objectName() == steps_.front().name) {
@@ -82,6 +84,7 @@ class FrameDialogsTest : public BuilderDialogsFixture {
     });
   }
   std::deque<Step> steps_;
+  QObject timers_;
 };
 
 TEST_F(FrameDialogsTest, DoItYourselfMakesTheCellsOneByOne) {
