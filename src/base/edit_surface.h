@@ -43,6 +43,11 @@ class EditSurface {
   virtual void SetSelLength(long length) = 0;
   virtual std::string SelText() const = 0;
   virtual void SetSelText(const std::string& text) = 0;
+  // Replaces `length` bytes at `start` by `text` without touching the caret
+  // or the view, so that it stays cheap on a long line: commands that replace
+  // many places in one pass (Replace All) use it and place the caret once at
+  // the end. Where the caret stands afterwards is not promised.
+  virtual void ReplaceRange(long start, long length, const std::string& text) = 0;
 
   // Colours the selected bytes; ColorAt reads a byte's colour back.
   virtual void SetSelColor(Rgb color) = 0;

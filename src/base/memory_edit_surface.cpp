@@ -42,6 +42,12 @@ void MemoryEditSurface::SetSelText(const std::string& text) {
   if (changed) NotifyTextChanged();
 }
 
+void MemoryEditSurface::ReplaceRange(long start, long length, const std::string& text) {
+  start_ = std::clamp(start, 0L, Length());
+  length_ = std::clamp(length, 0L, Length() - start_);
+  SetSelText(text);
+}
+
 void MemoryEditSurface::Replace(long from, long count, const std::string& with) {
   const auto at = static_cast<size_t>(from);
   text_.replace(at, static_cast<size_t>(count), with);

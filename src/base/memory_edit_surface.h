@@ -25,6 +25,7 @@ class MemoryEditSurface : public EditSurface {
   void SetSelLength(long length) override;
   std::string SelText() const override;
   void SetSelText(const std::string& text) override;
+  void ReplaceRange(long start, long length, const std::string& text) override;
 
   void SetSelColor(Rgb color) override;
   Rgb ColorAt(long pos) const override;

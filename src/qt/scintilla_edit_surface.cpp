@@ -129,6 +129,14 @@ void ScintillaEditSurface::SetSelText(const std::string& text) {
   Send(SCI_GOTOPOS, static_cast<unsigned long>(start + static_cast<long>(text.size())));
 }
 
+void ScintillaEditSurface::ReplaceRange(long start, long length, const std::string& text) {
+  const long from = std::clamp(start, 0L, Length());
+  const long to = from + std::clamp(length, 0L, Length() - from);
+  if (undoDepth_ > 0) SuspendWrap();
+  Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+  SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.data());
+}
+
 int ScintillaEditSurface::StyleFor(Rgb color) {
   for (const auto& [style, c] : styleColors_)
     if (c == color) return style;
@@ -187,7 +195,12 @@ void ScintillaEditSurface::SetSelBold(bool bold) {
 }
 
 bool ScintillaEditSurface::CanUndo() const { return Send(SCI_CANUNDO) != 0; }
-void ScintillaEditSurface::Undo() { Send(SCI_UNDO); }
+void ScintillaEditSurface::Undo() {
+  // Undoing many replacements at once would re-wrap their line for each one.
+  SuspendWrap();
+  Send(SCI_UNDO);
+  ResumeWrap();
+}
 
 void ScintillaEditSurface::EmptyUndoBuffer() {
   Send(SCI_EMPTYUNDOBUFFER);
@@ -196,12 +209,30 @@ void ScintillaEditSurface::EmptyUndoBuffer() {
 
 void ScintillaEditSurface::BeginUndoAction() {
   Send(SCI_BEGINUNDOACTION);
+  ++undoDepth_;
   EnterGroup();
 }
 
 void ScintillaEditSurface::EndUndoAction() {
   Send(SCI_ENDUNDOACTION);
+  if (undoDepth_ > 0 && --undoDepth_ == 0) ResumeWrap();
   LeaveGroup();
+}
+
+void ScintillaEditSurface::SuspendWrap() {
+  if (wrapSuspended_) return;
+  wrapSuspended_ = true;
+  wrapMode_ = Send(SCI_GETWRAPMODE);
+  firstVisibleDocLine_ = Send(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(Send(SCI_GETFIRSTVISIBLELINE)));
+  Send(SCI_SETWRAPMODE, SC_WRAP_NONE);
+}
+
+void ScintillaEditSurface::ResumeWrap() {
+  if (!wrapSuspended_) return;
+  wrapSuspended_ = false;
+  Send(SCI_SETWRAPMODE, static_cast<unsigned long>(wrapMode_));
+  Send(SCI_SETFIRSTVISIBLELINE,
+       static_cast<unsigned long>(Send(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(firstVisibleDocLine_))));
 }
 
 void ScintillaEditSurface::keyPressEvent(QKeyEvent* e) {

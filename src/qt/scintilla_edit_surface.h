@@ -28,6 +28,7 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
   void SetSelLength(long length) override;
   std::string SelText() const override;
   void SetSelText(const std::string& text) override;
+  void ReplaceRange(long start, long length, const std::string& text) override;
 
   void SetSelColor(Rgb color) override;
   Rgb ColorAt(long pos) const override;
@@ -65,6 +66,9 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
  private:
   long Send(unsigned int msg, unsigned long wParam = 0, long lParam = 0) const;
   int StyleFor(Rgb color);
+  // Word wrap off and back on, keeping the first visible line.
+  void SuspendWrap();
+  void ResumeWrap();
   // Puts the base format on the default style and every colour back on top.
   void ApplyFonts();
   void OnScintillaTextChanged();
@@ -75,6 +79,12 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
   std::map<int, Rgb> styleColors_;  // style number -> colour; style 0 is black
   std::vector<int> freeStyles_;
   int quietChanges_ = 0;  // >0 while a compound edit reports once at its end
+  int undoDepth_ = 0;
+  // Word wrap is off while a group replaces ranges: re-wrapping a long line
+  // after every replacement would cost a layout of the whole line each time.
+  bool wrapSuspended_ = false;
+  long wrapMode_ = 0;
+  long firstVisibleDocLine_ = 0;
 };
 
 }  // namespace qm

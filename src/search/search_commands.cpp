@@ -1,5 +1,8 @@
 #include "search/search_commands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "base/app_state.h"
 #include "base/command_table.h"
 #include "base/edit_surface.h"
@@ -31,6 +34,48 @@ void OpenDialog(Workspace& ws, std::string_view name) {
 
 bool SameUnderCaseRule(const SearchState& s, const std::string& a, const std::string& b) {
   return s.MatchCase ? a == b : SearchUpper(a) == SearchUpper(b);
+}
+
+// Replaces every match in one edit of the stretch from the first match to
+// the last: one change and one undo step however many matches, and cheap on
+// the real control, which re-measures a line for every edit. The text between
+// the matches keeps its colours; the replacements are new text, in black.
+// The caret ends after the last replacement made in search order.
+void ReplaceMatches(EditSurface& editor, const std::string& text, std::vector<long> matches, size_t findLength,
+                    const std::string& replaceText) {
+  const long lastInOrder = matches.back();
+  std::sort(matches.begin(), matches.end());
+  const long first = matches.front();
+  const long end = matches.back() + static_cast<long>(findLength);
+  std::string stretch;
+  struct Run {
+    long start;
+    long length;
+    Rgb color;
+  };
+  std::vector<Run> kept;
+  long from = first;
+  long caret = 0;
+  for (const long at : matches) {
+    for (long p = from; p < at; ++p) {
+      const long to = first + static_cast<long>(stretch.size()) + (p - from);
+      const Rgb color = editor.ColorAt(p);
+      if (!kept.empty() && kept.back().color == color && kept.back().start + kept.back().length == to)
+        ++kept.back().length;
+      else
+        kept.push_back({to, 1, color});
+    }
+    stretch.append(text, static_cast<size_t>(from), static_cast<size_t>(at - from));
+    stretch += replaceText;
+    if (at == lastInOrder) caret = first + static_cast<long>(stretch.size());
+    from = at + static_cast<long>(findLength);
+  }
+  UndoGroup step(editor);
+  editor.ReplaceRange(first, end - first, stretch);
+  for (const Run& run : kept)
+    if (run.color != kBlack) editor.ColorRange(run.start, run.length, run.color);
+  // Brought into view once.
+  editor.SetSelStart(caret);
 }
 
 std::string CountMessage(int count) {
@@ -97,23 +142,14 @@ void ReplaceAllClicked(Workspace& ws, const std::string& findText, const std::st
   prompts.CloseModeless(kReplaceDialog);
   FocusDocument(ws);
   const bool down = s.SearchDown == 1;
-  // Every match is found in the text as it stands, then replaced in search
-  // order: a replacement is never searched again, so the run always ends.
+  // Every match is found in the text as it stands, then all are replaced at
+  // once: a replacement is never searched again, so the run always ends.
   const std::string text = editor->Text();
   const std::vector<long> matches =
       s.MatchCase ? ReplaceAllMatches(text, findText, editor->SelStart(), down)
                   : ReplaceAllMatches(SearchUpper(text), SearchUpper(findText), editor->SelStart(), down);
-  const long shift = static_cast<long>(replaceText.size()) - static_cast<long>(findText.size());
-  {
-    UndoGroup step(*editor);
-    for (const long at : matches) {
-      // Going down, each earlier replacement has moved this match.
-      editor->SetSelStart(down ? at + shift * s.ReplaceCount : at);
-      editor->SetSelLength(static_cast<long>(findText.size()));
-      editor->SetSelText(replaceText);
-      ++s.ReplaceCount;
-    }
-  }
+  if (!matches.empty()) ReplaceMatches(*editor, text, matches, findText.size(), replaceText);
+  s.ReplaceCount = static_cast<int>(matches.size());
   if (s.ReplaceCount > 0) s.SearchEndMessage = CountMessage(s.ReplaceCount);
   // The search past the last match, which reports the count.
   EndOfSearch(ws);

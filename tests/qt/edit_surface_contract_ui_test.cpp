@@ -201,6 +201,21 @@ TYPED_TEST(EditSurfaceContract, AGroupUndoesAsOneStep) {
   EXPECT_FALSE(s.CanUndo());
 }
 
+TYPED_TEST(EditSurfaceContract, ReplaceRangeReplacesAndUndoes) {
+  auto& s = this->surface();
+  s.SetText("one two three");
+  s.EmptyUndoBuffer();
+  this->changes_ = 0;
+  s.ReplaceRange(4, 3, "2");
+  EXPECT_EQ(s.Text(), "one 2 three");
+  EXPECT_GE(this->changes_, 1);
+  s.ReplaceRange(9, 100, "");  // clamped to the end
+  EXPECT_EQ(s.Text(), "one 2 thr");
+  s.Undo();
+  s.Undo();
+  EXPECT_EQ(s.Text(), "one two three");
+}
+
 TYPED_TEST(EditSurfaceContract, AGroupReportsItsChangesOnceAtItsEnd) {
   auto& s = this->surface();
   s.SetText("one two");

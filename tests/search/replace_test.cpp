@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                 " HREF='y'", "<A HREF='y'> <A HREF='y'>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ReplaceAll, TheTextBetweenTheMatchesKeepsItsColours) {
+  Page p("<B>cat</B> cat <I>");
+  const Rgb red{255, 0, 50};
+  p.ed.ColorRange(0, 3, red);
+  p.ed.ColorRange(6, 4, red);
+  p.ed.ColorRange(15, 3, red);
+  ReplaceAllClicked(p.ws, "cat", "tiger");
+  ASSERT_EQ(p.ed.Text(), "<B>tiger</B> tiger <I>");
+  std::string shades;
+  for (long i = 0; i < p.ed.Length(); ++i) shades += p.ed.ColorAt(i) == red ? 'r' : '.';
+  EXPECT_EQ(shades, "rrr.....rrrr.......rrr");
+}
+
 TEST(ReplaceAll, ASelectedMatchIsReplacedToo) {
   Page p("cat cat");
   FindClicked(p.ws, "cat");
