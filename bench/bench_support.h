@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/app_state.h"
 #include "base/clock.h"
 #include "base/launcher.h"
+#include "base/memory_edit_surface.h"
 #include "base/memory_settings_store.h"
 #include "base/prompts.h"
+#include "base/workspace.h"
 #include "shell/main_window.h"
 
 namespace qm::bench {
@@ -52,6 +55,41 @@ class SilentPrompts : public qm::Prompts {
   void ShowModeless(std::string_view, const qm::DialogModel&) override {}
   void CloseModeless(std::string_view) override {}
   bool RaiseModeless(std::string_view) override { return false; }
+};
+
+// One document over the memory surface and silent seams, without windows.
+class MemoryWorkspace : public Workspace {
+ public:
+  AppState& state() override { return state_; }
+  Services& services() override { return services_; }
+  int ActiveSlot() override { return 1; }
+  EditSurface* EditorInSlot(int slot) override { return slot == 1 ? &editor : nullptr; }
+  EditSurface& CreateDocumentWindow(int, const std::string&) override { return editor; }
+  std::string Caption(int) override { return {}; }
+  void SetCaption(int, const std::string&) override {}
+  void ActivateDocument(int) override {}
+  void CloseDocument(int) override {}
+  bool CloseAllDocuments() override { return true; }
+  MenuVisibility* MenusOf(int) override { return nullptr; }
+  void SetToolboxChecked(int, bool) override {}
+  void Quit() override {}
+  void ShowRecentFiles(const std::vector<std::string>&) override {}
+  void ShowMessage(const std::string&) override {}
+  void ShowSize(long) override {}
+  void ShowTime() override {}
+  void ShowHelp(int) override {}
+  std::string ClipboardText() override { return {}; }
+  void SetClipboardText(const std::string&) override {}
+
+  MemoryEditSurface editor;
+
+ private:
+  SilentPrompts prompts_;
+  MemorySettingsStore settings_;
+  RecordingLauncher launcher_;
+  FixedClock clock_{DateTime{}};
+  Services services_{prompts_, settings_, launcher_, clock_};
+  AppState state_;
 };
 
 // A shown main window over silent seams, with one document when asked,

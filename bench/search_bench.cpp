@@ -12,41 +12,6 @@
 
 namespace {
 
-// One document over the memory surface and silent seams.
-class MemoryWorkspace : public qm::Workspace {
- public:
-  qm::AppState& state() override { return state_; }
-  qm::Services& services() override { return services_; }
-  int ActiveSlot() override { return 1; }
-  qm::EditSurface* EditorInSlot(int slot) override { return slot == 1 ? &editor : nullptr; }
-  qm::EditSurface& CreateDocumentWindow(int, const std::string&) override { return editor; }
-  std::string Caption(int) override { return {}; }
-  void SetCaption(int, const std::string&) override {}
-  void ActivateDocument(int) override {}
-  void CloseDocument(int) override {}
-  bool CloseAllDocuments() override { return true; }
-  qm::MenuVisibility* MenusOf(int) override { return nullptr; }
-  void SetToolboxChecked(int, bool) override {}
-  void Quit() override {}
-  void ShowRecentFiles(const std::vector<std::string>&) override {}
-  void ShowMessage(const std::string&) override {}
-  void ShowSize(long) override {}
-  void ShowTime() override {}
-  void ShowHelp(int) override {}
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
-
-  qm::MemoryEditSurface editor;
-
- private:
-  qm::bench::SilentPrompts prompts_;
-  qm::MemorySettingsStore settings_;
-  qm::RecordingLauncher launcher_;
-  qm::FixedClock clock_{qm::DateTime{}};
-  qm::Services services_{prompts_, settings_, launcher_, clock_};
-  qm::AppState state_;
-};
-
 // 32,000 bytes of markup without the word searched for, and the same page
 // with it once at the very end.
 std::string PlainPage() {
@@ -80,7 +45,7 @@ void FindOnce(benchmark::State& state, Ws& ws, qm::EditSurface& editor, bool hit
 }
 
 void BM_FindInDocumentMemory(benchmark::State& state) {
-  MemoryWorkspace ws;
+  qm::bench::MemoryWorkspace ws;
   FindOnce(state, ws, ws.editor, state.range(0) == 1);
 }
 BENCHMARK(BM_FindInDocumentMemory)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
@@ -108,7 +73,7 @@ void ReplaceAllOnce(benchmark::State& state, Ws& ws, qm::EditSurface& editor) {
 }
 
 void BM_ReplaceAll5000Memory(benchmark::State& state) {
-  MemoryWorkspace ws;
+  qm::bench::MemoryWorkspace ws;
   ReplaceAllOnce(state, ws, ws.editor);
 }
 BENCHMARK(BM_ReplaceAll5000Memory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

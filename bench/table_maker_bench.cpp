@@ -15,41 +15,6 @@
 
 namespace {
 
-// One document over the memory surface and silent seams.
-class TableWorkspace : public qm::Workspace {
- public:
-  qm::AppState& state() override { return state_; }
-  qm::Services& services() override { return services_; }
-  int ActiveSlot() override { return 1; }
-  qm::EditSurface* EditorInSlot(int slot) override { return slot == 1 ? &editor : nullptr; }
-  qm::EditSurface& CreateDocumentWindow(int, const std::string&) override { return editor; }
-  std::string Caption(int) override { return {}; }
-  void SetCaption(int, const std::string&) override {}
-  void ActivateDocument(int) override {}
-  void CloseDocument(int) override {}
-  bool CloseAllDocuments() override { return true; }
-  qm::MenuVisibility* MenusOf(int) override { return nullptr; }
-  void SetToolboxChecked(int, bool) override {}
-  void Quit() override {}
-  void ShowRecentFiles(const std::vector<std::string>&) override {}
-  void ShowMessage(const std::string&) override {}
-  void ShowSize(long) override {}
-  void ShowTime() override {}
-  void ShowHelp(int) override {}
-  std::string ClipboardText() override { return {}; }
-  void SetClipboardText(const std::string&) override {}
-
-  qm::MemoryEditSurface editor;
-
- private:
-  qm::bench::SilentPrompts prompts_;
-  qm::MemorySettingsStore settings_;
-  qm::RecordingLauncher launcher_;
-  qm::FixedClock clock_{qm::DateTime{}};
-  qm::Services services_{prompts_, settings_, launcher_, clock_};
-  qm::AppState state_;
-};
-
 // A bordered 50 x 50 table with every TABLE attribute, and every cell with
 // a text and all twelve properties set.
 qm::TableSettings FullSettings() {
@@ -104,7 +69,7 @@ BENCHMARK(BM_GenerateFullTable50x50)->Unit(benchmark::kMillisecond);
 // and filled) until it has been shown and painted once.
 void BM_OpenTableMaker50x50(benchmark::State& state) {
   qm::bench::App();
-  TableWorkspace ws;
+  qm::bench::MemoryWorkspace ws;
   qm::TableMakerModel model(FullSettings());
   FillEveryCell(model.grid());
   for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "base/command_table.h"
 #include "base/workspace.h"
+#include "builders/builder_command.h"
 #include "builders/applet_builder.h"
 #include "builders/applet_param.h"
 #include "builders/background_sound.h"
@@ -13,18 +14,6 @@
 #include "builders/special_chars.h"
 
 namespace qm {
-namespace {
-
-template <typename Model>
-void RegisterBuilder(CommandHandlers& handlers, std::string_view form) {
-  handlers.Register(form, [form](Workspace& ws, const CommandRow&) {
-    if (!ws.ActiveEditor()) return;
-    Model model;
-    ws.services().prompts.RunModal(form, model);
-  });
-}
-
-}  // namespace
 
 void RegisterMediaCommands(CommandHandlers& handlers) {
   RegisterBuilder<BackgroundSoundModel>(handlers, "BGSound");

@@ -121,13 +121,20 @@ wait_clipboard() {
 }
 
 # Takes the default buttons of the main-menu screen and the Start screen, as
-# a first run with fresh settings shows them.
+# a first run with fresh settings shows them, and gives the new page the
+# title $1 (Home when not given).
 pass_start_screens() {
   local menu start
   menu=$(wait_window "Quillmark Main Menu")
   xdotool windowfocus --sync "$menu" key Return
   start=$(wait_window "Starting your document")
   xdotool windowfocus --sync "$start" key Return
+  # A new document: Web Page Properties asks for its title; Enter in the
+  # title box is OK.
+  wait_dialog "Web Page Properties" >/dev/null
+  xdotool type --delay 20 "${1:-Home}"
+  xdotool key Return
+  wait_dialog_gone "Web Page Properties"
 }
 
 # Escapes the characters that have a meaning in a window-name pattern, so that

@@ -3,7 +3,8 @@
 # command line, Edit > Replace by its access keys, "cat" and "dog" typed into
 # the two boxes, Alt+A replaces them all and the count message shows; Enter
 # closes it. Edit > Undo once brings all three back; one more Replace All,
-# then Ctrl+S saves, and the file holds three "dog".
+# then Ctrl+S saves, and the file holds three "dog" (saving ends the text
+# with a line end).
 source "$(dirname "$0")/lib.sh"
 
 printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\nColorTags=off\n' >"$SETTINGS"
@@ -37,7 +38,7 @@ xdotool windowfocus --sync "$win"
 open_menu e
 xdotool key u
 xdotool key ctrl+s
-printf '<P>A cat, a Cat\r\nand a CAT.</P>' >"$WORK/want"
+printf '<P>A cat, a Cat\r\nand a CAT.</P>\r\n' >"$WORK/want"
 saved() { cmp -s "$page" "$WORK/want"; }
 poll 10 saved || true
 expect_same_bytes "$page" "$WORK/want"
@@ -46,7 +47,7 @@ xdotool key ctrl+Home
 replace_all
 xdotool windowfocus --sync "$win"
 xdotool key ctrl+s
-printf '<P>A dog, a dog\r\nand a dog.</P>' >"$WORK/want"
+printf '<P>A dog, a dog\r\nand a dog.</P>\r\n' >"$WORK/want"
 poll 10 saved || true
 expect_same_bytes "$page" "$WORK/want"
 menu_exit
