@@ -19,6 +19,7 @@
 #include "base/workspace.h"
 #include "builders/advanced_image.h"
 #include "builders/builder_pickers.h"
+#include "qt/builder_dialog.h"
 #include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
@@ -27,19 +28,7 @@ namespace {
 
 using M = AdvancedImageModel;
 
-bool IsEnter(const QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  const int key = static_cast<const QKeyEvent*>(event)->key();
-  return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  // Enter is the fields' business, never a default button's.
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -55,10 +44,10 @@ AdvancedImageDialog::AdvancedImageDialog(Workspace& workspace, AdvancedImageMode
   layout->addWidget(MapFrame());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = Button(this, "&OK", "Command2");
+  QPushButton* ok = MakePlainButton(this, "&OK", "Command2");
   connect(ok, &QPushButton::clicked, this, &AdvancedImageDialog::RunOk);
   buttons->addWidget(ok);
-  QPushButton* cancel = Button(this, "&Cancel", "Command1");
+  QPushButton* cancel = MakePlainButton(this, "&Cancel", "Command1");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
@@ -80,7 +69,7 @@ QWidget* AdvancedImageDialog::VideoFrame() {
   clip_ = new QLineEdit(frame);
   clip_->setObjectName(Ui(M::kClip));
   grid->addWidget(clip_, 1, 0);
-  QPushButton* browse = Button(frame, "&Browse...", "Command3");
+  QPushButton* browse = MakePlainButton(frame, "&Browse...", "Command3");
   connect(browse, &QPushButton::clicked, this, [this] {
     clip_->setText(
         QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(), BrowseButton::VideoClip)));
@@ -174,7 +163,7 @@ int AdvancedImageDialog::Run() {
 }
 
 bool AdvancedImageDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (IsEnter(event)) {
+  if (IsEnterPress(event)) {
     if (okFields_.count(watched)) RunOk();
     return true;  // in the map name Enter does nothing
   }
@@ -183,7 +172,7 @@ bool AdvancedImageDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void AdvancedImageDialog::keyPressEvent(QKeyEvent* event) {
   // No default button: Enter outside the OK fields does nothing.
-  if (IsEnter(event)) {
+  if (IsEnterPress(event)) {
     event->accept();
     return;
   }

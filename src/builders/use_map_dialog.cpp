@@ -19,6 +19,7 @@
 #include "base/help_topics.h"
 #include "base/workspace.h"
 #include "builders/image_map_builder.h"
+#include "qt/builder_dialog.h"
 #include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
@@ -43,12 +44,6 @@ QPixmap ShapePicture(int index) {
   return picture;
 }
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
-}
 
 }  // namespace
 
@@ -99,13 +94,13 @@ UseMapDialog::UseMapDialog(Workspace& workspace, ImageMapBuilder& map, QWidget* 
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* insert = Button(this, "&Insert", "Command3");
+  QPushButton* insert = MakePlainButton(this, "&Insert", "Command3");
   connect(insert, &QPushButton::clicked, this, &UseMapDialog::Insert);
   buttons->addWidget(insert);
-  QPushButton* done = Button(this, "&Done", "Command2");
+  QPushButton* done = MakePlainButton(this, "&Done", "Command2");
   connect(done, &QPushButton::clicked, this, &UseMapDialog::Done);
   buttons->addWidget(done);
-  QPushButton* cancel = Button(this, "&Cancel", "Command1");
+  QPushButton* cancel = MakePlainButton(this, "&Cancel", "Command1");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);

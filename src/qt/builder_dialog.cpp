@@ -18,15 +18,19 @@
 #include "qt/qt_text.h"
 
 namespace qm {
-namespace {
 
-bool IsEnter(const QEvent* event) {
+bool IsEnterPress(const QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const int key = static_cast<const QKeyEvent*>(event)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-}  // namespace
+QPushButton* MakePlainButton(QWidget* parent, const QString& caption, const QString& objectName) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(objectName);
+  button->setAutoDefault(false);
+  return button;
+}
 
 BuilderDialog::BuilderDialog(Workspace& workspace, BuilderModel& model, const QString& objectName,
                              const QString& caption, int helpTopic, QWidget* parent)
@@ -56,18 +60,13 @@ QString BuilderDialog::Selection() const {
 }
 
 QPushButton* BuilderDialog::MakeOkButton(const QString& objectName) {
-  auto* ok = new QPushButton("&OK", this);
-  ok->setObjectName(objectName);
-  // Enter is the fields' business, never a default button's.
-  ok->setAutoDefault(false);
+  QPushButton* ok = MakePlainButton(this, "&OK", objectName);
   connect(ok, &QPushButton::clicked, this, &BuilderDialog::RunOk);
   return ok;
 }
 
 QPushButton* BuilderDialog::MakeCancelButton(const QString& objectName) {
-  auto* cancel = new QPushButton("&Cancel", this);
-  cancel->setObjectName(objectName);
-  cancel->setAutoDefault(false);
+  QPushButton* cancel = MakePlainButton(this, "&Cancel", objectName);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   return cancel;
 }
@@ -113,7 +112,7 @@ int BuilderDialog::Run() {
 }
 
 bool BuilderDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (IsEnter(event)) {
+  if (IsEnterPress(event)) {
     if (okFields_.count(watched)) RunOk();
     return true;  // in any other field Enter does nothing
   }
@@ -122,7 +121,7 @@ bool BuilderDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void BuilderDialog::keyPressEvent(QKeyEvent* event) {
   // No default button: Enter outside the OK fields does nothing.
-  if (IsEnter(event)) {
+  if (IsEnterPress(event)) {
     event->accept();
     return;
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+class QEvent;
 class QPushButton;
 class QToolButton;
 
@@ -12,6 +13,13 @@ namespace qm {
 
 class BuilderModel;
 class Workspace;
+
+// A key press of Enter or the keypad's Enter.
+bool IsEnterPress(const QEvent* event);
+
+// A push button that never becomes the default button: in a builder, Enter
+// is the fields' business.
+QPushButton* MakePlainButton(QWidget* parent, const QString& caption, const QString& objectName);
 
 // The frame every builder dialog shares. A builder adds its controls with
 // the object names of its model's fields; OK, and Enter in the fields it
