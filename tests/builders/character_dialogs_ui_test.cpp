@@ -40,12 +40,6 @@ class CharacterDialogsTest : public BuilderDialogsFixture {
     ed.SetSelStart(4);
     ed.SetSelLength(3);
   }
-  template <typename W = QLineEdit>
-  static W* Find(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
 };
 
 TEST_F(CharacterDialogsTest, ThePaletteWritesEachClickedSignAndStaysOpen) {

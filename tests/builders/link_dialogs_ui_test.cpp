@@ -19,11 +19,6 @@
 namespace qm {
 namespace {
 
-void Enter(QWidget* w) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 class LinkDialogsTest : public BuilderDialogsFixture {
  protected:
   LinkDialogsTest() {
@@ -33,12 +28,6 @@ class LinkDialogsTest : public BuilderDialogsFixture {
     ed.SetText("one two three");
     ed.SetSelStart(4);
     ed.SetSelLength(3);
-  }
-  template <typename W = QLineEdit>
-  static W* Find(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
 };
 

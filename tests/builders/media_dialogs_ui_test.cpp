@@ -25,11 +25,6 @@
 namespace qm {
 namespace {
 
-void Enter(QWidget* w) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 class MediaDialogsTest : public BuilderDialogsFixture {
  protected:
   MediaDialogsTest() {
@@ -39,12 +34,6 @@ class MediaDialogsTest : public BuilderDialogsFixture {
     ed.SetText("one two three");
     ed.SetSelStart(4);
     ed.SetSelLength(3);
-  }
-  template <typename W = QLineEdit>
-  static W* Find(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
   static QStringList Items(QComboBox* combo) {
     QStringList items;

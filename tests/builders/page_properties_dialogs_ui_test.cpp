@@ -20,11 +20,6 @@
 namespace qm {
 namespace {
 
-void Enter(QWidget* w) {
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-  QApplication::sendEvent(w, &press);
-}
-
 void Click(QWidget* w) {
   const QPointF at(w->width() / 2.0, w->height() / 2.0);
   QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -40,12 +35,6 @@ class PageDialogsTest : public BuilderDialogsFixture {
     RegisterPageDialogs(dialogs, ws);
     UseRealDialogs({"BGCOLOR", "Metatags"});
     ws.CreateDocumentWindow(1, "Untitled:1").SetText(kPage);
-  }
-  template <typename W = QLineEdit>
-  static W* Find(QWidget& dialog, const char* name) {
-    W* w = dialog.findChild<W*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
 };
 

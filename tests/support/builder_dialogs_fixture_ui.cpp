@@ -1,9 +1,15 @@
 #include "support/builder_dialogs_fixture_ui.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace qm {
+
+void Enter(QWidget* control) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(control, &press);
+}
 
 void BuilderDialogsFixture::UseRealDialogs(std::initializer_list<const char*> forms) {
   for (const char* form : forms)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 
 namespace qm {
 
+// Presses Enter in a control, as the keyboard does.
+void Enter(QWidget* control);
+
 // Builder dialogs as their menu items open them: through the workspace's
 // prompts, which hand the named forms to the real dialogs registered with
 // `dialogs`; the dialogs' messages go to the scripted prompts.
@@ -24,6 +28,13 @@ class BuilderDialogsFixture : public ::testing::Test {
   // `inside`; a dialog still open afterwards is closed by its frame.
   void Open(const char* row, const std::function<void(QWidget& dialog)>& inside);
   std::string Text() { return ws.ActiveEditor()->Text(); }
+  // A dialog's control by its object name; a missing one fails the test.
+  template <typename W = QLineEdit>
+  static W* Find(QWidget& dialog, const QString& name) {
+    W* w = dialog.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
 
   FakeWorkspace ws;
   QtPrompts dialogs;
