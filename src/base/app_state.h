@@ -6,8 +6,10 @@
 #include "base/document_slots.h"
 #include "base/form_preset_state.h"
 #include "base/frame_maker_state.h"
+#include "base/global_replace_state.h"
 #include "base/image_map_state.h"
 #include "base/preferences.h"
+#include "base/preview_copies.h"
 #include "base/search_state.h"
 #include "base/special_chars_state.h"
 #include "base/table_settings.h"
@@ -75,6 +77,8 @@ struct AppState {
   FormPresetState forms;
   TableSettings tableSettings;
   FrameMakerState frames;
+  GlobalReplaceState globalReplace;
+  PreviewCopies previewCopies;
 };
 
 }  // namespace qm

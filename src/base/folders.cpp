@@ -16,6 +16,11 @@ std::string HomeFolder() {
 
 }  // namespace
 
+std::string UserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/Quillmark";
+  return HomeFolder() + "/.local/share/Quillmark";
+}
+
 std::string ExistingFolder(const std::string& folder) {
   std::error_code error;
   return !folder.empty() && std::filesystem::is_directory(folder, error) ? folder : HomeFolder();

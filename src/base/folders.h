@@ -8,4 +8,8 @@ namespace qm {
 // folder: stored folders may be the old default "c:\" or gone since.
 std::string ExistingFolder(const std::string& folder);
 
+// The folder where the program keeps its own data for this user
+// ($XDG_DATA_HOME/Quillmark, else ~/.local/share/Quillmark). It may not exist yet.
+std::string UserDataFolder();
+
 }  // namespace qm
