@@ -3,6 +3,7 @@
 #include "makers/floating_frame_commands.h"
 #include "makers/form_commands.h"
 #include "makers/table_commands.h"
+#include "makers/web_wizard_commands.h"
 
 namespace qm {
 
@@ -10,6 +11,7 @@ void RegisterMakerCommands(CommandHandlers& handlers) {
   RegisterFloatingFrameCommands(handlers);
   RegisterFormCommands(handlers);
   RegisterTableCommands(handlers);
+  RegisterWebWizardCommands(handlers);
 }
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "makers/form_dialog.h"
 #include "makers/frame_dialogs.h"
 #include "makers/table_dialogs.h"
+#include "makers/web_wizard_dialog.h"
 
 namespace qm {
 
@@ -12,6 +13,7 @@ void RegisterMakerDialogs(QtPrompts& prompts, Workspace& workspace) {
   RegisterFormDialogs(prompts, workspace);
   RegisterTableDialogs(prompts, workspace);
   RegisterFrameDialogs(prompts, workspace);
+  RegisterWebWizardDialogs(prompts, workspace);
 }
 
 }  // namespace qm
