@@ -11,6 +11,7 @@
 #include "files/file_commands.h"
 #include "shell/new_page.h"
 #include "files/page_skeleton.h"
+#include "makers/web_wizard_commands.h"
 #include "qt/qt_text.h"
 #include "settings/preference_keys.h"
 #include "shell/main_window.h"
@@ -137,6 +138,9 @@ void MainWindow::Start() {
   state_.StartupComplete = true;
   // The document named on the command line, whole and unchanged.
   if (!state_.commandLineDocument.empty()) LoadDocumentFile(*this, state_.commandLineDocument);
+  // The wizard chosen on the main-menu screen, over the first window.
+  if (EqualsNoCase(state_.StartWebWizard, "yes"))
+    OpenWebWizardAtStartup(*this, /*documentOpenedFromCommandLine=*/!state_.commandLineDocument.empty());
 }
 
 }  // namespace qm
