@@ -18,6 +18,7 @@
 #include "builders/page_properties_dialogs.h"
 #include "makers/maker_dialogs.h"
 #include "search/search_dialogs.h"
+#include "search/source_tool_dialogs.h"
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
@@ -92,6 +93,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   RegisterPageDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
   RegisterSearchDialogs(prompts_, *mainWindow_);
+  RegisterSourceToolDialogs(prompts_, *mainWindow_);
 }
 
 Application::~Application() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -8,15 +9,23 @@
 namespace qm {
 
 struct CommandLine {
-  enum class Action { Run, Help, Version } action = Action::Run;
+  // Check and Strip run without a window; Invalid is a misuse of them, told
+  // in `error`.
+  enum class Action { Run, Help, Version, Check, Strip, Invalid } action = Action::Run;
   // The document to open at the end of start-up; empty for none. The
   // arguments are joined with single blanks, so an unquoted path with blanks
   // still names one file.
   std::string document;
+  // The files to check, or the one file to strip.
+  std::vector<std::string> files;
+  // Where the stripped text goes; empty for standard output.
+  std::string output;
+  std::string error;
 };
 
 // Reads the arguments after the program name. "--help"/"-h" and
-// "--version"/"-V" as the first argument ask for those texts; "--" ends the
+// "--version"/"-V" as the first argument ask for those texts; "--check
+// FILE..." and "--strip FILE [-o OUT]" run those tools; "--" ends the
 // options so a document named "--help" can still be opened.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
@@ -27,5 +36,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 std::string ResolveDocumentPath(const std::string& document, const std::string& startFolder);
 
 std::string UsageText();
+
+// quillmark --check: each error of each file as "FILE:LINE:COLUMN: message"
+// on `out` (1-based line and column); a file that cannot be read is told on
+// `err`. Returns 0 when every file is clean, 1 when an error was found, 2
+// when a file could not be read.
+int RunCheckCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+
+// quillmark --strip: the file's stripped text to `output` (replaced whole or
+// not at all), or to `out` when `output` is empty. The input file itself is
+// never the output. Returns 0, or 2 after telling `err` what failed.
+int RunStripCommand(const std::string& file, const std::string& output, std::ostream& out, std::ostream& err);
+
 
 }  // namespace qm

@@ -22,6 +22,7 @@
 #include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
 #include "search/search_commands.h"
+#include "search/source_tool_commands.h"
 #include "settings/options_dialog_entry.h"
 #include "settings/preference_keys.h"
 #include "shell/about_box.h"
@@ -68,6 +69,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterBuilderCommands(handlers_);
   RegisterMakerCommands(handlers_);
   RegisterSearchCommands(handlers_);
+  RegisterSourceToolCommands(handlers_);
   RegisterNewPageCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "app/command_line.h"
+#include "support/temp_dir.h"
 
 namespace qm {
 namespace {
@@ -44,6 +48,119 @@ TEST(CommandLine, ARelativeDocumentIsTakenFromTheStartFolder) {
       {"", "/home/ann", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ResolveDocumentPath(c.document, c.startFolder), c.path) << c.document;
+}
+
+TEST(CommandLine, CheckAndStripTakeTheirFiles) {
+  struct Case {
+    std::vector<std::string> args;
+    CommandLine::Action action;
+    std::vector<std::string> files;
+    std::string output;
+  };
+  using A = CommandLine::Action;
+  const Case cases[] = {
+      {{"--check", "a.htm", "b.htm"}, A::Check, {"a.htm", "b.htm"}, ""},
+      {{"--check", "--", "-o"}, A::Check, {"-o"}, ""},
+      {{"--check"}, A::Invalid, {}, ""},
+      {{"--strip", "a.htm"}, A::Strip, {"a.htm"}, ""},
+      {{"--strip", "a.htm", "-o", "a.txt"}, A::Strip, {"a.htm"}, "a.txt"},
+      {{"--strip", "-o", "a.txt", "a.htm"}, A::Strip, {"a.htm"}, "a.txt"},
+      {{"--strip"}, A::Invalid, {}, ""},
+      {{"--strip", "a.htm", "b.htm"}, A::Invalid, {}, ""},
+      {{"--strip", "a.htm", "-o"}, A::Invalid, {}, ""},
+      {{"--strip", "a.htm", "-o", "x", "-o", "y"}, A::Invalid, {}, ""},
+      {{"page.htm", "--check"}, A::Run, {}, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine cl = ParseCommandLine(c.args);
+    EXPECT_EQ(cl.action, c.action) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(cl.files, c.files) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(cl.output, c.output) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(cl.error.empty(), c.action != A::Invalid) << ::testing::PrintToString(c.args);
+  }
+  EXPECT_NE(UsageText().find("--check FILE..."), std::string::npos);
+  EXPECT_NE(UsageText().find("--strip FILE [-o OUT]"), std::string::npos);
+}
+
+class CommandLineToolsTest : public ::testing::Test {
+ protected:
+  int Check(const std::vector<std::string>& files) {
+    out.str("");
+    err.str("");
+    return RunCheckCommand(files, out, err);
+  }
+  TempDir dir;
+  std::ostringstream out;
+  std::ostringstream err;
+};
+
+TEST_F(CommandLineToolsTest, CheckPrintsEachErrorWithItsLineAndColumn) {
+  const std::string page = dir.WriteFile("page.htm",
+                                         "<HTML><BODY>\r\n"
+                                         "a > b\r\n"
+                                         "<B><I>x</B></I>\r\n"
+                                         "</TT>\r\n"
+                                         "</BODY></HTML>\r\n"
+                                         "<P<BR>\r\n")
+                                 .string();
+  EXPECT_EQ(Check({page}), 1);
+  EXPECT_EQ(out.str(), page + ":2:3: There is a missing less than sign < on HTML tag.\n" +
+                           page + ":3:11: HTML tag is out of order.\n" +
+                           page + ":4:5: There is no start tag preceding the end tag.\n" +
+                           page + ":6:3: There is a missing greater than sign > on HTML tag.\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(CommandLineToolsTest, CheckExitCodes) {
+  const std::string clean = dir.WriteFile("clean.htm", "<B>x</B>\n").string();
+  const std::string bad = dir.WriteFile("bad.htm", "x>").string();
+  const std::string missing = (dir.path() / "missing.htm").string();
+  EXPECT_EQ(Check({clean}), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(Check({clean, bad}), 1);
+  EXPECT_EQ(out.str(), bad + ":1:2: There is a missing less than sign < on HTML tag.\n");
+  // An unreadable file wins, and the others are still checked.
+  EXPECT_EQ(Check({missing, bad}), 2);
+  EXPECT_EQ(out.str(), bad + ":1:2: There is a missing less than sign < on HTML tag.\n");
+  EXPECT_EQ(err.str(), "quillmark: " + missing + ": cannot open it\n");
+  EXPECT_EQ(Check({dir.path().string()}), 2) << "a folder is no page";
+}
+
+TEST_F(CommandLineToolsTest, CheckHasNoSizeLimit) {
+  std::string big;
+  while (big.size() < 64 * 1024) big += "<P>Some text in a paragraph<BR>\r\n";
+  const std::string page = dir.WriteFile("big.htm", big + "</B>").string();
+  EXPECT_EQ(Check({page}), 1);
+  EXPECT_EQ(out.str(), page + ":" + std::to_string(big.size() / 33 + 1) + ":4: There is no start tag preceding the end tag.\n");
+}
+
+TEST_F(CommandLineToolsTest, StripWritesToStandardOutputOrTheNamedFile) {
+  const std::string page = dir.WriteFile("page.htm", "<H1>Hi</H1>&lt;ok&gt;").string();
+  EXPECT_EQ(RunStripCommand(page, "", out, err), 0);
+  EXPECT_EQ(out.str(), "Hi\r\n<ok>\r\n");
+
+  out.str("");
+  const auto text = dir.path() / "page.txt";
+  EXPECT_EQ(RunStripCommand(page, text.string(), out, err), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(TempDir::ReadFile(text), "Hi\r\n<ok>\r\n");
+}
+
+TEST_F(CommandLineToolsTest, StripFailuresAreToldAndChangeNothing) {
+  const std::string page = dir.WriteFile("page.htm", "<B>x</B>").string();
+  const std::string noFolder = (dir.path() / "none" / "out.txt").string();
+  EXPECT_EQ(RunStripCommand(page, noFolder, out, err), 2);
+  EXPECT_NE(err.str().find("quillmark: " + noFolder + ": "), std::string::npos) << err.str();
+
+  err.str("");
+  EXPECT_EQ(RunStripCommand(page, (dir.path() / "." / "page.htm").string(), out, err), 2);
+  EXPECT_EQ(TempDir::ReadFile(page), "<B>x</B>") << "the page is never its own output";
+  EXPECT_NE(err.str().find("would replace the page"), std::string::npos) << err.str();
+
+  err.str("");
+  EXPECT_EQ(RunStripCommand((dir.path() / "missing.htm").string(), "", out, err), 2);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_NE(err.str().find("cannot open it"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "files/file_commands.h"
 #include "makers/maker_commands.h"
 #include "search/search_commands.h"
+#include "search/source_tool_commands.h"
 #include "shell/edit_commands.h"
 #include "shell/new_page.h"
 #include "tags/command_table.h"
@@ -35,6 +36,7 @@ FakeWorkspace::FakeWorkspace() {
   RegisterBuilderCommands(handlers);
   RegisterMakerCommands(handlers);
   RegisterSearchCommands(handlers);
+  RegisterSourceToolCommands(handlers);
   RegisterNewPageCommands(handlers);
 }
 
