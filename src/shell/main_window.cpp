@@ -33,6 +33,8 @@
 #include "shell/help_window.h"
 #include "shell/new_page.h"
 #include "shell/status_panels.h"
+#include "shell/toolbar_commands.h"
+#include "shell/toolbar_strip.h"
 #include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
 #include "tags/tag_engine.h"
@@ -71,6 +73,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterSearchCommands(handlers_);
   RegisterSourceToolCommands(handlers_);
   RegisterNewPageCommands(handlers_);
+  RegisterToolbarCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });
@@ -80,6 +83,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The short menus show from the start: a maximised document puts its
   // window controls and caption into a menu bar that is there.
   ShowMenusFor(nullptr);
+  toolbar_ = InstallToolbarStrip(*this, *this, handlers_, state_.toolbar);
+  toolbar_->WatchStatusBar(statusBar());
   resize(800, 600);
 }
 
@@ -149,6 +154,7 @@ EditSurface& MainWindow::CreateDocumentWindow(int slot, const std::string& capti
   };
   connect(doc, &DocumentWindow::Closed, this, &MainWindow::OnDocumentClosed);
   documents_->Add(doc);
+  toolbar_->WatchEditor(doc->editor().viewport());
   ShowMenusFor(doc);
   doc->editor().SetFocus();
   if (firstPaint_) doc->editor().viewport()->installEventFilter(this);

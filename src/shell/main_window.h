@@ -22,6 +22,7 @@ class DocumentRegistry;
 class DocumentWindow;
 class HelpWindow;
 class StatusPanels;
+class ToolbarStrip;
 struct PreferencesContext;
 
 // The program's frame (object name MDIForm1), captioned "Quillmark 97": the
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow, public Workspace {
   DocumentWindow* DocumentInSlot(int slot) const;
   DocumentRegistry& documents() { return *documents_; }
   StatusPanels& panels() { return *panels_; }
+  ToolbarStrip& toolbar() { return *toolbar_; }
   DocumentMenus& documentMenus() { return *documentMenus_; }
   // The short menus shown while no document is open.
   const QList<QMenu*>& mainMenus();
@@ -107,6 +109,7 @@ class MainWindow : public QMainWindow, public Workspace {
   QMdiArea* mdi_;
   DocumentRegistry* documents_;
   StatusPanels* panels_;
+  ToolbarStrip* toolbar_ = nullptr;
   std::unique_ptr<DocumentMenus> documentMenus_;
   QWidget* mainMenuHolder_;
   QList<QMenu*> mainMenus_;

@@ -16,6 +16,7 @@
 #include "settings/preference_keys.h"
 #include "shell/main_window.h"
 #include "shell/start_screens.h"
+#include "shell/toolbar_strip.h"
 #include "shell/window_placement.h"
 
 namespace qm {
@@ -101,6 +102,7 @@ PreferencesContext MainWindow::MakePreferencesContext() {
   ctx.setUserButtonCaption = [this](int button, const std::string& caption) {
     if (userButtonCaptions_.size() < 5) userButtonCaptions_.resize(5);
     userButtonCaptions_[static_cast<size_t>(button)] = caption;
+    if (toolbar_) toolbar_->SetUserButtonCaption(button, caption);
   };
   return ctx;
 }

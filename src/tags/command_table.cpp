@@ -146,6 +146,33 @@ constexpr CommandRow kMainRows[] = {
     Item(M, "mnuMainHelp", "mnuMainAbout", "&About...", "help.about"),
 };
 
+constexpr B T = B::Toolbar;
+
+// The toolbar's two fixed rows, left to right; the palette pages follow them
+// from the catalogue. A button reaches what its menu item does through the
+// same command id, except where the toolbar's own version differs (New makes
+// the long page, Open and Save act a little differently).
+constexpr CommandRow kToolbarRows[] = {
+    Kind(Item(T, {}, "rowUpper", {}, {}), K::Submenu),
+    Item(T, "rowUpper", "SSCommand13", {}, "toolbar.new"),
+    Item(T, "rowUpper", "SSCommand14", {}, "toolbar.open"),
+    Item(T, "rowUpper", "SSCommand16", {}, "toolbar.save"),
+    Item(T, "rowUpper", "SSCommand15", {}, "print"),
+    Item(T, "rowUpper", "SSCommand11", {}, "edit.cut"),
+    Item(T, "rowUpper", "SSCommand10", {}, "edit.copy"),
+    Item(T, "rowUpper", "SSCommand12", {}, "edit.paste"),
+    Item(T, "rowUpper", "SSCommand28", {}, "options.toolbox"),
+    Kind(Item(T, {}, "rowLower", {}, {}), K::Submenu),
+    Item(T, "rowLower", "SSCommand32", {}, "BGCOLOR"),
+    Item(T, "rowLower", "SSCommand18", {}, "LINKTEXT"),
+    Item(T, "rowLower", "SSCommand19", {}, "LinkGraph"),
+    Item(T, "rowLower", "SSCommand20", {}, "Anchor1"),
+    Item(T, "rowLower", "SSCommand39", {}, "Frames"),
+    Item(T, "rowLower", "SSCommand24", {}, "browser1"),
+    Item(T, "rowLower", "SSCommand27", {}, "browser2"),
+    Item(T, "rowLower", "SSCommand38", {}, "options.colorize"),
+};
+
 std::string_view TopMenuOf(CatalogueMenu menu) {
   switch (menu) {
     case CatalogueMenu::InsertHtml: return "mnuInsertHTML";
@@ -195,6 +222,7 @@ std::vector<CommandRow> BuildTable() {
     if (row.name == "mnuExtensions") catalogueRows(CatalogueMenu::HtmlExtensions);
   }
   rows.insert(rows.end(), std::begin(kMainRows), std::end(kMainRows));
+  rows.insert(rows.end(), std::begin(kToolbarRows), std::end(kToolbarRows));
   catalogueRows(CatalogueMenu::Toolbar);
   return rows;
 }

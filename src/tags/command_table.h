@@ -12,8 +12,9 @@ struct CatalogueItem;
 // Every menu item of both windows and every palette button, in the order
 // the menus and pages show them: the document window's nine menus with the
 // tag catalogue's rows inside "&Insert HTML", "Fo&rmat" and
-// "&HTML Extensions", then the main window's short menus, then the palette
-// pages. A row's parent comes before it.
+// "&HTML Extensions", then the main window's short menus, then the
+// toolbar's two fixed rows and its palette pages. A row's parent comes
+// before it.
 std::span<const CommandRow> CommandTable();
 
 // The rows of one bar, in order.
