@@ -16,7 +16,10 @@
 #include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
 #include "builders/page_properties_dialogs.h"
+#include "external/preview_copy.h"
 #include "makers/maker_dialogs.h"
+#include "qt/app_icon.h"
+#include "search/global_replace_dialog.h"
 #include "search/search_dialogs.h"
 #include "search/source_tool_dialogs.h"
 #include "settings/ini_settings_store.h"
@@ -93,6 +96,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   RegisterPageDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
   RegisterSearchDialogs(prompts_, *mainWindow_);
+  RegisterGlobalReplaceDialog(prompts_, *mainWindow_);
   RegisterSourceToolDialogs(prompts_, *mainWindow_);
 }
 
@@ -114,6 +118,10 @@ int RunApplication(int argc, char** argv) {
   g_qtStarted = true;
   qInstallMessageHandler(nullptr);
   QApplication::setApplicationName("Quillmark");
+  // Every window, document windows included, shows the program's own icon,
+  // and the desktop matches the windows to the installed menu entry.
+  QApplication::setWindowIcon(AppIcon());
+  QGuiApplication::setDesktopFileName("quillmark");
 
   // Qt has taken its own options out of argv; what is left names the document.
   std::vector<std::string> args;
@@ -123,7 +131,10 @@ int RunApplication(int argc, char** argv) {
 
   if (std::getenv("QUILLMARK_STARTUP_PROBE")) ArmStartupProbe(app.mainWindow());
   app.mainWindow().Start();
-  return QApplication::exec();
+  const int exitCode = QApplication::exec();
+  // The browser-preview copies go with the program.
+  RemovePreviewCopies(app.state().previewCopies);
+  return exitCode;
 }
 
 }  // namespace qm

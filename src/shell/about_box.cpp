@@ -5,10 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "base/version.h"
+#include "qt/app_icon.h"
 #include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
@@ -19,7 +19,7 @@ void ShowAboutBox(QWidget* parent) {
   box.setObjectName("AboutFrm");
   box.setWindowTitle("About Quillmark...");
   auto* picture = new QLabel(&box);
-  picture->setPixmap(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(64, 64));
+  picture->setPixmap(AppIcon().pixmap(64, 64));
   auto* info = new QLabel(&box);
   info->setText("<b>" + Ui(VersionText()).trimmed() + "</b><br>"
                 "An editor for writing web pages as HTML source text.<br><br>"

@@ -9,14 +9,17 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "qt/app_icon.h"
 #include "qt/centre_on_screen.h"
 #include "shell/start_screens.h"
 
 namespace qm {
 namespace {
 
-QPushButton* BigButton(const QString& text, QStyle::StandardPixmap icon, QWidget* parent) {
-  auto* b = new QPushButton(QApplication::style()->standardIcon(icon), text, parent);
+QIcon StyleIcon(QStyle::StandardPixmap icon) { return QApplication::style()->standardIcon(icon); }
+
+QPushButton* BigButton(const QString& text, const QIcon& icon, QWidget* parent) {
+  auto* b = new QPushButton(icon, text, parent);
   b->setIconSize(QSize(32, 32));
   b->setMinimumSize(220, 72);
   return b;
@@ -30,10 +33,10 @@ bool RunMainMenuScreen(QWidget* parent, DialogModel& base) {
   dialog.setObjectName("mainmenu");
   dialog.setWindowTitle("Quillmark Main Menu");
   auto* grid = new QGridLayout;
-  QPushButton* start = BigButton("Start Quillmark Editor", QStyle::SP_FileIcon, &dialog);
-  QPushButton* wizard = BigButton("Use Web Wizard", QStyle::SP_FileDialogContentsView, &dialog);
-  QPushButton* tutorial = BigButton("HTML Tutorial", QStyle::SP_DialogHelpButton, &dialog);
-  QPushButton* howTo = BigButton("How to Use Quillmark", QStyle::SP_MessageBoxQuestion, &dialog);
+  QPushButton* start = BigButton("Start Quillmark Editor", AppIcon(), &dialog);
+  QPushButton* wizard = BigButton("Use Web Wizard", StyleIcon(QStyle::SP_FileDialogContentsView), &dialog);
+  QPushButton* tutorial = BigButton("HTML Tutorial", StyleIcon(QStyle::SP_DialogHelpButton), &dialog);
+  QPushButton* howTo = BigButton("How to Use Quillmark", StyleIcon(QStyle::SP_MessageBoxQuestion), &dialog);
   start->setObjectName("StartEditor");
   wizard->setObjectName("UseWebWizard");
   tutorial->setObjectName("HtmlTutorial");
