@@ -63,13 +63,18 @@ TEST_F(StartupTest, AnEmptyMainMenuBoxStillShowsTheScreen) {
   EXPECT_EQ(settings.Read("Miscellaneous", "MainMenuBox", "?"), "");
 }
 
-TEST_F(StartupTest, TheWebWizardSkipsTheStartScreen) {
+TEST_F(StartupTest, TheWebWizardSkipsTheStartScreenAndOpensOverTheFirstWindow) {
   settings.Write("Miscellaneous", "DocumentStartBox", "ON");
   prompts.dialogs[kMainMenuDialog].push_back(MainMenu(true, false));
+  std::string textUnderWizard;
+  prompts.dialogs["WebWiz"].push_back([&](DialogModel&) {
+    textUnderWizard = Active().editor().Text();
+    return true;
+  });
   window->Start();
-  EXPECT_EQ(prompts.dialogsRun, std::vector<std::string>{kMainMenuDialog});
+  EXPECT_EQ(prompts.dialogsRun, (std::vector<std::string>{kMainMenuDialog, "WebWiz"}));
   EXPECT_EQ(state.StartWebWizard, "yes");
-  EXPECT_NE(Active().editor().Text().find("Document Title should go here"), std::string::npos);
+  EXPECT_NE(textUnderWizard.find("Document Title should go here"), std::string::npos);
   EXPECT_EQ(settings.Read("Miscellaneous", "DocumentStartBox", "?"), "ON") << "the stored value stays";
 }
 
