@@ -15,12 +15,14 @@
 #include "base/help_topics.h"
 #include "base/prompts.h"
 #include "builders/builder_commands.h"
+#include "external/external_programs.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "makers/maker_commands.h"
 #include "qt/command_menus.h"
 #include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
+#include "search/global_replace.h"
 #include "search/search_commands.h"
 #include "search/source_tool_commands.h"
 #include "settings/options_dialog_entry.h"
@@ -71,6 +73,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   RegisterBuilderCommands(handlers_);
   RegisterMakerCommands(handlers_);
   RegisterSearchCommands(handlers_);
+  RegisterGlobalReplaceCommands(handlers_);
+  RegisterExternalCommands(handlers_);
   RegisterSourceToolCommands(handlers_);
   RegisterNewPageCommands(handlers_);
   RegisterToolbarCommands(handlers_);

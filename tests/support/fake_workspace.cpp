@@ -1,9 +1,11 @@
 #include "support/fake_workspace.h"
 
 #include "builders/builder_commands.h"
+#include "external/external_programs.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
 #include "makers/maker_commands.h"
+#include "search/global_replace.h"
 #include "search/search_commands.h"
 #include "search/source_tool_commands.h"
 #include "shell/edit_commands.h"
@@ -36,6 +38,8 @@ FakeWorkspace::FakeWorkspace() {
   RegisterBuilderCommands(handlers);
   RegisterMakerCommands(handlers);
   RegisterSearchCommands(handlers);
+  RegisterGlobalReplaceCommands(handlers);
+  RegisterExternalCommands(handlers);
   RegisterSourceToolCommands(handlers);
   RegisterNewPageCommands(handlers);
 }

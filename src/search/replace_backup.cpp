@@ -1,0 +1,167 @@
+#include "search/replace_backup.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/atomic_write.h"
+#include "base/content_hash.h"
+#include "base/prompts.h"
+#include "files/document_file.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kManifestHeader = "quillmark-replace-backup 1";
+
+// Paths are bytes in any encoding, with any character a file name may hold:
+// the manifest carries them as hexadecimal digits.
+std::string Hex(std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += kDigits[b >> 4];
+    out += kDigits[b & 15];
+  }
+  return out;
+}
+
+bool FromHex(std::string_view hex, std::string& out) {
+  if (hex.size() % 2 != 0) return false;
+  auto value = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  out.clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = value(hex[i]);
+    const int lo = value(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return true;
+}
+
+std::error_code LastStreamError() {
+  return std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
+}  // namespace
+
+std::string ReplaceBackup::CopyPath(int number) const { return folder_ + "/" + std::to_string(number) + ".old"; }
+
+std::string ReplaceBackup::ManifestPath() const { return folder_ + "/manifest"; }
+
+bool ReplaceBackup::Exists() const { return !ReadManifest().empty(); }
+
+void ReplaceBackup::Start() {
+  started_ = false;
+  kept_ = 0;
+}
+
+std::error_code ReplaceBackup::Keep(const std::string& path, std::string_view oldBytes) {
+  (void)path;
+  std::error_code error;
+  if (!started_) {
+    // The run before is given up only when this run has a file to keep.
+    fs::remove_all(folder_, error);
+    error.clear();
+    fs::create_directories(folder_, error);
+    if (error) return error;
+    error = WriteFileAtomically(ManifestPath(), std::string(kManifestHeader) + "\n");
+    if (error) return error;
+    started_ = true;
+  }
+  errno = 0;
+  std::ofstream out(CopyPath(kept_ + 1), std::ios::binary | std::ios::trunc);
+  out.write(oldBytes.data(), static_cast<std::streamsize>(oldBytes.size()));
+  out.close();
+  if (!out) return LastStreamError();
+  ++kept_;
+  return {};
+}
+
+std::error_code ReplaceBackup::Written(const std::string& path, std::string_view newBytes) {
+  errno = 0;
+  std::ofstream out(ManifestPath(), std::ios::binary | std::ios::app);
+  out << kept_ << ' ' << newBytes.size() << ' ' << ContentHash(newBytes) << ' ' << Hex(path) << '\n';
+  out.close();
+  if (!out) return LastStreamError();
+  return {};
+}
+
+std::vector<ReplaceBackup::Entry> ReplaceBackup::ReadManifest() const {
+  std::vector<Entry> entries;
+  std::ifstream in(ManifestPath(), std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line) || line != kManifestHeader) return entries;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    Entry e;
+    std::string hexPath;
+    if (!(fields >> e.number >> e.size >> e.hash >> hexPath) || !FromHex(hexPath, e.path)) continue;
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
+std::string ReplaceBackup::RestoredMessage(int count) {
+  return count == 1 ? "1 file was restored." : std::to_string(count) + " files were restored.";
+}
+
+std::string ReplaceBackup::ChangedSinceMessage(const std::string& path) {
+  return "This file has changed since the replace and was not restored: " + path;
+}
+
+int ReplaceBackup::Undo(Prompts& prompts) {
+  const std::vector<Entry> entries = ReadManifest();
+  int restored = 0;
+  // Files whose old bytes could not be put back keep their copies for
+  // another try; the rest of the backup is done with.
+  std::vector<Entry> left;
+  {
+    BusyPointer busy(prompts);
+    for (const Entry& e : entries) {
+      const FileRead now = ReadWholeFile(e.path);
+      if (now.status != FileReadStatus::Ok || now.bytes.size() != e.size || ContentHash(now.bytes) != e.hash) {
+        prompts.Message(ChangedSinceMessage(e.path));
+        continue;
+      }
+      const FileRead old = ReadWholeFile(CopyPath(e.number));
+      if (old.status != FileReadStatus::Ok) {
+        prompts.Message(std::string(kCannotOpenMessage) + CopyPath(e.number));
+        left.push_back(e);
+        continue;
+      }
+      if (const std::error_code error = WriteFileAtomically(e.path, old.bytes)) {
+        prompts.Message(error.message() + "\r\n" + e.path, kAppTitle, MessageButtons::Ok,
+                        MessageIcon::Exclamation);
+        left.push_back(e);
+        continue;
+      }
+      ++restored;
+    }
+  }
+  std::error_code ignored;
+  if (left.empty()) {
+    fs::remove_all(folder_, ignored);
+  } else {
+    std::string manifest = std::string(kManifestHeader) + "\n";
+    for (const Entry& e : left)
+      manifest += std::to_string(e.number) + ' ' + std::to_string(e.size) + ' ' + std::to_string(e.hash) + ' ' +
+                  Hex(e.path) + '\n';
+    WriteFileAtomically(ManifestPath(), manifest);
+  }
+  started_ = false;
+  kept_ = 0;
+  prompts.Message(RestoredMessage(restored));
+  return restored;
+}
+
+}  // namespace qm
