@@ -27,6 +27,7 @@ constexpr int kIconSide = 20;
 // A user's caption longer than this ends in an ellipsis.
 constexpr int kUserCaptionWidth = 120;
 constexpr std::string_view kFirstPage = "pageForms";
+constexpr int kUserButtons = 5;
 
 bool IsFixedRow(std::string_view name) { return name.starts_with("row"); }
 bool IsUserButton(std::string_view name) { return name.starts_with("Command1("); }
@@ -45,6 +46,7 @@ ToolbarStrip::ToolbarStrip(Workspace& workspace, const CommandHandlers& handlers
     : QWidget(parent),
       workspace_(workspace),
       handlers_(handlers),
+      buttons_(buttons),
       rows_(CommandRowsOf(CommandBar::Toolbar)),
       tooltips_(new ToolbarTooltips(this, [this](const std::string& text) { workspace_.ShowMessage(text); })),
       palette_(new QTabWidget(this)) {
@@ -72,18 +74,21 @@ ToolbarStrip::ToolbarStrip(Workspace& workspace, const CommandHandlers& handlers
   tooltips_->AddBackground(palette_->tabBar());
 
   // The rows and pages first, then their buttons, in the table's order.
+  // Only the fixed rows and the page in front get theirs now; every other
+  // page gets its buttons when it is first chosen.
   std::map<std::string_view, QWidget*, std::less<>> holders;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const CommandRow& row = rows_[i];
     if (row.kind == RowKind::Submenu && row.parent.empty()) {
       auto* holder = new QWidget(this);
-      holder->setObjectName(Ui(std::string(row.name)));
+      holder->setObjectName(Ui(row.name));
       Row(holder);
       if (IsFixedRow(row.name)) {
         fixed->addWidget(holder);
       } else {
         qobject_cast<QBoxLayout*>(holder->layout())->setContentsMargins(3, 3, 3, 3);
-        palette_->addTab(holder, Ui(std::string(row.caption)));
+        palette_->addTab(holder, Ui(row.caption));
+        pendingPages_[holder];
       }
       tooltips_->AddBackground(holder);
       holders[row.name] = holder;
@@ -92,25 +97,48 @@ ToolbarStrip::ToolbarStrip(Workspace& workspace, const CommandHandlers& handlers
     if (row.kind != RowKind::Action) continue;
     const auto holder = holders.find(row.parent);
     if (holder == holders.end()) continue;
-    QToolButton* button = MakeButton(holder->second, i);
-    holder->second->layout()->addWidget(button);
-    // The program-wide state says whether the toolbar is live; a button
-    // whose command has no handler yet stays disabled.
-    QPointer<QToolButton> guard(button);
-    const bool live = handlers_.Has(row.command);
-    buttons.Follow(std::string(row.name), [guard, live](bool enabled) {
-      if (guard) guard->setEnabled(enabled && live);
-    });
-    if (IsUserButton(row.name)) userButtons_.push_back(button);
+    if (IsFixedRow(row.parent)) AddButton(holder->second, i);
+    else pendingPages_[holder->second].push_back(i);
   }
-  for (auto& [name, holder] : holders)
-    if (!IsFixedRow(name)) qobject_cast<QBoxLayout*>(holder->layout())->addStretch(1);
 
   if (const auto forms = holders.find(kFirstPage); forms != holders.end()) palette_->setCurrentWidget(forms->second);
+  BuildPage(palette_->currentWidget());
   // Choosing a page hands the keyboard back to the document, if there is one.
   connect(palette_, &QTabWidget::currentChanged, this, [this] {
+    BuildPage(palette_->currentWidget());
     if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
   });
+}
+
+void ToolbarStrip::AddButton(QWidget* holder, std::size_t index) {
+  const CommandRow& row = rows_[index];
+  QToolButton* button = MakeButton(holder, index);
+  holder->layout()->addWidget(button);
+  // The program-wide state says whether the toolbar is live; a button whose
+  // command has no handler yet stays disabled.
+  QPointer<QToolButton> guard(button);
+  const bool live = handlers_.Has(row.command);
+  buttons_.Follow(std::string(row.name), [guard, live](bool enabled) {
+    if (guard) guard->setEnabled(enabled && live);
+  });
+  if (IsUserButton(row.name)) {
+    userButtons_.push_back(button);
+    const std::size_t n = userButtons_.size() - 1;
+    if (n < userCaptions_.size()) ShowUserCaption(button, userCaptions_[n]);
+  }
+}
+
+void ToolbarStrip::BuildPage(QWidget* page) {
+  const auto pending = pendingPages_.find(page);
+  if (pending == pendingPages_.end()) return;
+  const std::vector<std::size_t> rows = std::move(pending->second);
+  pendingPages_.erase(pending);
+  for (std::size_t i : rows) AddButton(page, i);
+  qobject_cast<QBoxLayout*>(page->layout())->addStretch(1);
+}
+
+void ToolbarStrip::BuildAllPages() {
+  for (int i = 0; i < palette_->count(); ++i) BuildPage(palette_->widget(i));
 }
 
 QToolButton* ToolbarStrip::MakeButton(QWidget* parent, std::size_t index) {
@@ -139,8 +167,14 @@ QToolButton* ToolbarStrip::MakeButton(QWidget* parent, std::size_t index) {
 }
 
 void ToolbarStrip::SetUserButtonCaption(int button, const std::string& caption) {
-  if (button < 0 || button >= static_cast<int>(userButtons_.size())) return;
-  QToolButton* b = userButtons_[static_cast<std::size_t>(button)];
+  if (button < 0 || button >= kUserButtons) return;
+  const auto n = static_cast<std::size_t>(button);
+  if (userCaptions_.size() <= n) userCaptions_.resize(n + 1);
+  userCaptions_[n] = caption;
+  if (n < userButtons_.size()) ShowUserCaption(userButtons_[n], caption);
+}
+
+void ToolbarStrip::ShowUserCaption(QToolButton* b, const std::string& caption) {
   // One line, and no wider than a few words: a long caption would push the
   // other buttons off the page.
   QString text = Ui(caption);

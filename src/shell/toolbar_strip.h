@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,17 @@ class Workspace;
 // program's toolbar state enables it and its command has a handler. The
 // Custom page's five user buttons show the captions set by
 // SetUserButtonCaption (from the preferences, whenever they are loaded).
+// A palette page gets its buttons when it is first chosen, so start-up
+// builds only what shows.
 class ToolbarStrip : public QWidget {
  public:
   ToolbarStrip(Workspace& workspace, const CommandHandlers& handlers, ToolbarButtons& buttons,
                QWidget* parent = nullptr);
 
-  // User button 0..4 of the Custom page.
+  // User button 0..4 of the Custom page; kept until the page is built.
   void SetUserButtonCaption(int button, const std::string& caption);
+  // Gives every palette page its buttons now rather than when first chosen.
+  void BuildAllPages();
   // Moving over these puts the tooltip away.
   void WatchStatusBar(QWidget* bar);
   void WatchEditor(QWidget* viewport);
@@ -40,10 +45,17 @@ class ToolbarStrip : public QWidget {
 
  private:
   QToolButton* MakeButton(QWidget* parent, std::size_t row);
+  void AddButton(QWidget* holder, std::size_t row);
+  void BuildPage(QWidget* page);
+  static void ShowUserCaption(QToolButton* button, const std::string& caption);
 
   Workspace& workspace_;
   const CommandHandlers& handlers_;
+  ToolbarButtons& buttons_;
   std::vector<CommandRow> rows_;
+  // The pages not chosen yet, with the rows of their buttons.
+  std::map<QWidget*, std::vector<std::size_t>> pendingPages_;
+  std::vector<std::string> userCaptions_;
   ToolbarTooltips* tooltips_;
   QTabWidget* palette_;
   std::vector<QToolButton*> userButtons_;
