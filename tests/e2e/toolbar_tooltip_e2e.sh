@@ -24,13 +24,16 @@ screenshot "$shot"
 
 xdotool mousemove --sync "$new_x" "$new_y"
 moved=$(date +%s%N)
+# The time that counts is when the screenshot that shows the box was taken,
+# not how long taking it took on a busy machine.
 box_shown() {
+  shot_at=$(date +%s%N)
   screenshot "$shot"
   [ "$(count_pixels "$shot" "$yellow")" -gt 200 ]
 }
-poll 1 box_shown || fail "no tooltip within a second of resting on New"
-elapsed_ms=$((($(date +%s%N) - moved) / 1000000))
-[ "$elapsed_ms" -le 1000 ] || fail "the tooltip took ${elapsed_ms} ms"
+poll 2 box_shown || fail "no tooltip after resting on New"
+elapsed_ms=$(((shot_at - moved) / 1000000))
+[ "$elapsed_ms" -le 1000 ] || fail "the tooltip showed only ${elapsed_ms} ms after resting on New"
 
 # Where the yellow stands: its left edge at the button's centre, its top
 # below the mouse (the box goes under the button).
