@@ -32,11 +32,13 @@
 #include "shell/document_registry.h"
 #include "shell/document_window.h"
 #include "shell/edit_commands.h"
+#include "shell/file_drop.h"
 #include "shell/help_window.h"
 #include "shell/new_page.h"
 #include "shell/status_panels.h"
 #include "shell/toolbar_commands.h"
 #include "shell/toolbar_strip.h"
+#include "shell/toolbox_host.h"
 #include "tags/command_table.h"
 #include "tags/tag_catalogue.h"
 #include "tags/tag_engine.h"
@@ -65,6 +67,9 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   mainMenuHolder_->setObjectName("MainMenus");
   mainMenuHolder_->hide();
   connect(documents_, &DocumentRegistry::Activated, this, &MainWindow::OnActivated);
+  // Both follow the active document, after the window itself has.
+  toolbox_ = new ToolboxHost(*this, *documents_);
+  new FileDropTarget(*this, *documents_);
 
   RegisterFileCommands(handlers_);
   RegisterTagCommands(handlers_);
@@ -111,14 +116,7 @@ void MainWindow::RegisterWindowCommands() {
   on("window.arrangeIcons", [this] { documents_->ArrangeIcons(); });
   on("window.closeAll", [this] { CloseAllDocuments(); });
   on("options.preferences", [this] { ShowOptions(); });
-  on("options.toolbox", [this] {
-    // The toolbox window itself comes with the toolbar; the mark follows ToolboxShown.
-    state_.ToolboxShown = state_.ToolboxShown == 1 ? 0 : 1;
-    if (DocumentWindow* doc = ActiveDocument()) {
-      SetToolboxChecked(doc->SlotIndex(), state_.ToolboxShown == 1);
-      doc->setFocus();
-    }
-  });
+  on("options.toolbox", [this] { toolbox_->Toggle(); });
   on("help.contents", [this] { ShowHelp(kHelpContents); });
   on("help.howTo", [this] { ShowHelp(kHelpHowToUse); });
   on("help.tagReference", [this] { ShowHelp(kHelpTagReference); });
@@ -214,6 +212,8 @@ void MainWindow::SetToolboxChecked(int slot, bool checked) {
   if (!doc) return;
   doc->menuState().toolboxChecked = checked;
   if (shownFor_ == doc) documentMenus_->SetToolboxChecked(checked);
+  // Taking the mark off the active window puts the toolbox away (New, Frame Maker).
+  if (!checked && doc == ActiveDocument()) toolbox_->Hide();
 }
 
 void MainWindow::Quit() { close(); }

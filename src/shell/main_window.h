@@ -20,9 +20,11 @@ namespace qm {
 class DocumentMenus;
 class DocumentRegistry;
 class DocumentWindow;
+class FilePane;
 class HelpWindow;
 class StatusPanels;
 class ToolbarStrip;
+class ToolboxHost;
 struct PreferencesContext;
 
 // The program's frame (object name MDIForm1), captioned "Quillmark 97": the
@@ -76,6 +78,9 @@ class MainWindow : public QMainWindow, public Workspace {
   StatusPanels& panels() { return *panels_; }
   ToolbarStrip& toolbar() { return *toolbar_; }
   DocumentMenus& documentMenus() { return *documentMenus_; }
+  ToolboxHost& toolbox() { return *toolbox_; }
+  // The file pane, once start-up has laid it out.
+  FilePane* filePane() { return filePane_; }
   // The short menus shown while no document is open.
   const QList<QMenu*>& mainMenus();
 
@@ -110,6 +115,8 @@ class MainWindow : public QMainWindow, public Workspace {
   DocumentRegistry* documents_;
   StatusPanels* panels_;
   ToolbarStrip* toolbar_ = nullptr;
+  ToolboxHost* toolbox_ = nullptr;
+  FilePane* filePane_ = nullptr;
   std::unique_ptr<DocumentMenus> documentMenus_;
   QWidget* mainMenuHolder_;
   QList<QMenu*> mainMenus_;

@@ -15,8 +15,10 @@
 #include "qt/qt_text.h"
 #include "settings/preference_keys.h"
 #include "shell/main_window.h"
+#include "shell/file_pane.h"
 #include "shell/start_screens.h"
 #include "shell/toolbar_strip.h"
+#include "shell/toolbox_host.h"
 #include "shell/window_placement.h"
 
 namespace qm {
@@ -135,9 +137,12 @@ void MainWindow::Start() {
   ShowMainMenuScreen(*this);
   OpenFirstDocument(*this);
   RefreshRecentFileMenus(*this);
+  // The toolbox starts hidden; its window is made when it first shows.
+  toolbox_->Hide();
   // Again, now with a document to take the preferred font.
   LoadPreferences();
   state_.StartupComplete = true;
+  if (!filePane_) filePane_ = AttachFilePane(*this, *this);
   // The document named on the command line, whole and unchanged.
   if (!state_.commandLineDocument.empty()) LoadDocumentFile(*this, state_.commandLineDocument);
   // The wizard chosen on the main-menu screen, over the first window.
