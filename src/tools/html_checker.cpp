@@ -16,16 +16,26 @@ std::string UpperCopy(std::string_view s) {
   return out;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+// Whether `s` begins with `prefix` (upper case) in any letter case.
+bool StartsWithUpper(std::string_view s, std::string_view prefix) {
+  if (s.size() < prefix.size()) return false;
+  for (size_t k = 0; k < prefix.size(); ++k)
+    if (Upper(s[k]) != prefix[k]) return false;
+  return true;
+}
 
-// An end tag's name as the top of the stack sees it: no blanks, carriage
-// returns or line feeds.
-std::string WithoutBlanks(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (const char c : name)
-    if (c != ' ' && c != '\r' && c != '\n') out += c;
-  return out;
+bool IsBlank(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+// Whether an end tag's name, with its blanks, carriage returns and line
+// feeds left out, is `entry` in any letter case.
+bool EqualsWithoutBlanks(std::string_view name, std::string_view entry) {
+  size_t k = 0;
+  for (const char c : name) {
+    if (IsBlank(c)) continue;
+    if (k == entry.size() || Upper(c) != Upper(entry[k])) return false;
+    ++k;
+  }
+  return k == entry.size();
 }
 
 // The walk over the text, 1-based as the positions it reports.
@@ -100,21 +110,21 @@ class Walk {
   void StartTag(long s, long end) {
     const long count = end - s - 1;
     Select(s + 1, count);
-    const std::string g = UpperCopy(Span(s + 1, count));
+    const std::string_view g = Span(s + 1, count);
     for (std::string_view never : {"BR", "HR", "DT", "DD", "LI", "IMG"})
-      if (StartsWith(g, never)) return;
+      if (StartsWithUpper(g, never)) return;
     for (std::string_view unlisted : {"BODY", "TABLE", "TD"})
-      if (StartsWith(g, unlisted)) {
+      if (StartsWithUpper(g, unlisted)) {
         Push(std::string(unlisted), false);
         return;
       }
-    if (g == "P" || StartsWith(g, "P ")) return;
-    if (StartsWith(g, "A HREF") || StartsWith(g, "A NAME"))
+    if ((g.size() == 1 && Upper(g[0]) == 'P') || StartsWithUpper(g, "P ")) return;
+    if (StartsWithUpper(g, "A HREF") || StartsWithUpper(g, "A NAME"))
       Push("A", true);
-    else if (StartsWith(g, "FONT"))
+    else if (StartsWithUpper(g, "FONT"))
       Push("FONT", true);
-    else if (!StartsWith(g, "!"))
-      Push(g, true);
+    else if (!StartsWithUpper(g, "!"))
+      Push(UpperCopy(g), true);
   }
 
   void Push(std::string entry, bool listed) {
@@ -145,7 +155,7 @@ class Walk {
       Report(TagErrorKind::NoStartTag, at);
       return;
     }
-    if (EqualsNoCase(WithoutBlanks(name), stack_.back())) {
+    if (EqualsWithoutBlanks(name, stack_.back())) {
       stack_.pop_back();
       return;
     }
