@@ -183,6 +183,8 @@ void ToolbarStrip::ShowUserCaption(QToolButton* b, const std::string& caption) {
   b->setText(text.replace('&', "&&"));
 }
 
+QSize ToolbarStrip::minimumSizeHint() const { return {0, QWidget::minimumSizeHint().height()}; }
+
 void ToolbarStrip::WatchStatusBar(QWidget* bar) { tooltips_->AddStatusBar(bar); }
 
 void ToolbarStrip::WatchEditor(QWidget* viewport) { tooltips_->AddEditor(viewport); }

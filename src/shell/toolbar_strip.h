@@ -41,6 +41,9 @@ class ToolbarStrip : public QWidget {
   void WatchEditor(QWidget* viewport);
 
   ToolbarTooltips& tooltips() { return *tooltips_; }
+  // A narrow main window cuts the strip off at its right rather than
+  // growing to fit it.
+  QSize minimumSizeHint() const override;
   QTabWidget* palette() const { return palette_; }
 
  private:
