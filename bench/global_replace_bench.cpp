@@ -25,6 +25,8 @@ std::string Page() {
 
 // Global replace of "<B>" by "<STRONG>" over 500 such files, the undo
 // backup of every file included; the files are written afresh between runs.
+// The folder is made under $TMPDIR: on a disk, most of the time is the
+// atomic writer's own create, flush to disk and rename of each file.
 void BM_GlobalReplace500Files(benchmark::State& state) {
   const fs::path root = fs::temp_directory_path() / ("qm_bench_global_replace_" + std::to_string(::getpid()));
   fs::create_directories(root / "site");

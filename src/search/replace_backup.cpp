@@ -54,15 +54,17 @@ std::error_code LastStreamError() {
 
 }  // namespace
 
-std::string ReplaceBackup::CopyPath(int number) const { return folder_ + "/" + std::to_string(number) + ".old"; }
+std::string ReplaceBackup::DataPath() const { return folder_ + "/old"; }
 
 std::string ReplaceBackup::ManifestPath() const { return folder_ + "/manifest"; }
 
 bool ReplaceBackup::Exists() const { return !ReadManifest().empty(); }
 
 void ReplaceBackup::Start() {
+  data_.close();
+  manifest_.close();
   started_ = false;
-  kept_ = 0;
+  dataEnd_ = 0;
 }
 
 std::error_code ReplaceBackup::Keep(const std::string& path, std::string_view oldBytes) {
@@ -74,25 +76,31 @@ std::error_code ReplaceBackup::Keep(const std::string& path, std::string_view ol
     error.clear();
     fs::create_directories(folder_, error);
     if (error) return error;
-    error = WriteFileAtomically(ManifestPath(), std::string(kManifestHeader) + "\n");
-    if (error) return error;
+    errno = 0;
+    data_.open(DataPath(), std::ios::binary | std::ios::trunc);
+    manifest_.open(ManifestPath(), std::ios::binary | std::ios::trunc);
+    manifest_ << kManifestHeader << '\n';
+    manifest_.flush();
+    if (!data_ || !manifest_) return LastStreamError();
     started_ = true;
   }
   errno = 0;
-  std::ofstream out(CopyPath(kept_ + 1), std::ios::binary | std::ios::trunc);
-  out.write(oldBytes.data(), static_cast<std::streamsize>(oldBytes.size()));
-  out.close();
-  if (!out) return LastStreamError();
-  ++kept_;
+  data_.write(oldBytes.data(), static_cast<std::streamsize>(oldBytes.size()));
+  data_.flush();
+  if (!data_) return LastStreamError();
+  keptOffset_ = dataEnd_;
+  keptLength_ = oldBytes.size();
+  dataEnd_ += oldBytes.size();
   return {};
 }
 
 std::error_code ReplaceBackup::Written(const std::string& path, std::string_view newBytes) {
+  if (!started_) return std::make_error_code(std::errc::invalid_argument);
   errno = 0;
-  std::ofstream out(ManifestPath(), std::ios::binary | std::ios::app);
-  out << kept_ << ' ' << newBytes.size() << ' ' << ContentHash(newBytes) << ' ' << Hex(path) << '\n';
-  out.close();
-  if (!out) return LastStreamError();
+  manifest_ << keptOffset_ << ' ' << keptLength_ << ' ' << newBytes.size() << ' ' << ContentHash(newBytes) << ' '
+            << Hex(path) << '\n';
+  manifest_.flush();
+  if (!manifest_) return LastStreamError();
   return {};
 }
 
@@ -105,7 +113,7 @@ std::vector<ReplaceBackup::Entry> ReplaceBackup::ReadManifest() const {
     std::istringstream fields(line);
     Entry e;
     std::string hexPath;
-    if (!(fields >> e.number >> e.size >> e.hash >> hexPath) || !FromHex(hexPath, e.path)) continue;
+    if (!(fields >> e.offset >> e.length >> e.size >> e.hash >> hexPath) || !FromHex(hexPath, e.path)) continue;
     entries.push_back(std::move(e));
   }
   return entries;
@@ -120,7 +128,10 @@ std::string ReplaceBackup::ChangedSinceMessage(const std::string& path) {
 }
 
 int ReplaceBackup::Undo(Prompts& prompts) {
+  data_.close();
+  manifest_.close();
   const std::vector<Entry> entries = ReadManifest();
+  std::ifstream data(DataPath(), std::ios::binary);
   int restored = 0;
   // Files whose old bytes could not be put back keep their copies for
   // another try; the rest of the backup is done with.
@@ -133,13 +144,16 @@ int ReplaceBackup::Undo(Prompts& prompts) {
         prompts.Message(ChangedSinceMessage(e.path));
         continue;
       }
-      const FileRead old = ReadWholeFile(CopyPath(e.number));
-      if (old.status != FileReadStatus::Ok) {
-        prompts.Message(std::string(kCannotOpenMessage) + CopyPath(e.number));
+      std::string old(e.length, '\0');
+      data.clear();
+      data.seekg(static_cast<std::streamoff>(e.offset));
+      data.read(old.data(), static_cast<std::streamsize>(e.length));
+      if (!data) {
+        prompts.Message(std::string(kCannotOpenMessage) + DataPath());
         left.push_back(e);
         continue;
       }
-      if (const std::error_code error = WriteFileAtomically(e.path, old.bytes)) {
+      if (const std::error_code error = WriteFileAtomically(e.path, old)) {
         prompts.Message(error.message() + "\r\n" + e.path, kAppTitle, MessageButtons::Ok,
                         MessageIcon::Exclamation);
         left.push_back(e);
@@ -154,12 +168,11 @@ int ReplaceBackup::Undo(Prompts& prompts) {
   } else {
     std::string manifest = std::string(kManifestHeader) + "\n";
     for (const Entry& e : left)
-      manifest += std::to_string(e.number) + ' ' + std::to_string(e.size) + ' ' + std::to_string(e.hash) + ' ' +
+      manifest += std::to_string(e.offset) + ' ' + std::to_string(e.length) + ' ' + std::to_string(e.size) + ' ' + std::to_string(e.hash) + ' ' +
                   Hex(e.path) + '\n';
     WriteFileAtomically(ManifestPath(), manifest);
   }
   started_ = false;
-  kept_ = 0;
   prompts.Message(RestoredMessage(restored));
   return restored;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -13,10 +14,11 @@ class Prompts;
 // of the program's own so that the whole run can be undone later, also after
 // the program was restarted. A run replaces the backup of the run before.
 //
-// The folder holds one copy per file ("1.old", "2.old", ...) and a manifest
-// that names, for each, the file and a hash of the bytes the replace wrote
-// there: a file that no longer holds them was changed since and is not
-// restored over.
+// The folder holds the old bytes of every file one after the other ("old")
+// and a manifest that names, for each, where its bytes are, the file, and a
+// hash of the bytes the replace wrote there: a file that no longer holds them
+// was changed since and is not restored over. Both stay open for the run, so
+// a file costs two appends.
 class ReplaceBackup {
  public:
   explicit ReplaceBackup(std::string folder) : folder_(std::move(folder)) {}
@@ -44,18 +46,24 @@ class ReplaceBackup {
 
  private:
   struct Entry {
-    int number = 0;
+    unsigned long long offset = 0;  // of the old bytes in the data file
+    unsigned long long length = 0;
     std::string path;
     unsigned long long size = 0;
     unsigned long long hash = 0;
   };
   std::vector<Entry> ReadManifest() const;
-  std::string CopyPath(int number) const;
+  std::string DataPath() const;
   std::string ManifestPath() const;
 
   std::string folder_;
   bool started_ = false;
-  int kept_ = 0;
+  std::ofstream data_;
+  std::ofstream manifest_;
+  unsigned long long dataEnd_ = 0;
+  // Where the bytes of the file kept last begin, and how many.
+  unsigned long long keptOffset_ = 0;
+  unsigned long long keptLength_ = 0;
 };
 
 }  // namespace qm
