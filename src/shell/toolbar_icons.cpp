@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -405,15 +406,18 @@ class PictureEngine : public QIconEngine {
     painter->restore();
   }
 
-  // The base class would paint over whatever an uncleared pixmap holds.
+  // The base class would paint over whatever an uncleared pixmap holds. A
+  // button repaints often (hover, press), so each size and mode is drawn once.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    const auto key = std::make_tuple(size.width(), size.height(), static_cast<int>(mode));
+    if (const auto it = drawn_.find(key); it != drawn_.end()) return it->second;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
       QPainter painter(&image);
       paint(&painter, QRect(QPoint(0, 0), size), mode, state);
     }
-    return QPixmap::fromImage(image);
+    return drawn_[key] = QPixmap::fromImage(image);
   }
 
   QIconEngine* clone() const override { return new PictureEngine(picture_); }
@@ -421,6 +425,7 @@ class PictureEngine : public QIconEngine {
 
  private:
   Picture picture_;
+  std::map<std::tuple<int, int, int>, QPixmap> drawn_;
 };
 
 }  // namespace
