@@ -56,6 +56,13 @@ std::string NearestExisting(std::string path) {
   return path;
 }
 
+// Alt+O, as a key press or as the shortcut check before it.
+bool IsOpenKey(QEvent* event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  return key->key() == Qt::Key_O && key->modifiers() == Qt::AltModifier;
+}
+
 }  // namespace
 
 FilePane::FilePane(Workspace& workspace, QWidget* parent)
@@ -69,6 +76,7 @@ FilePane::FilePane(Workspace& workspace, QWidget* parent)
       refresh_(new QTimer(this)) {
   setObjectName("FilePane");
   setFixedWidth(kPaneWidth);
+  setMinimumHeight(1);
   drives_->setObjectName("Drive1");
   folders_->setObjectName("Dir1");
   folders_->setHeaderHidden(true);
@@ -85,6 +93,11 @@ FilePane::FilePane(Workspace& workspace, QWidget* parent)
   fileList_->installEventFilter(this);
   folders_->installEventFilter(this);
   open_->setObjectName("OpenWebPage");
+  // Alt+O stays the Options menu's: the button answers it only while the
+  // keyboard is in the pane (see the event filter).
+  open_->setShortcut(QKeySequence());
+  drives_->installEventFilter(this);
+  open_->installEventFilter(this);
   // Nothing here takes a dropped file: the pointer shows that it cannot go here.
   for (QWidget* w : std::initializer_list<QWidget*>{this, drives_, folders_, folders_->viewport(), fileList_,
                                                     fileList_->viewport(), open_})
@@ -278,7 +291,14 @@ bool FilePane::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-  } else if (event->type() == QEvent::KeyPress) {
+  }
+  if (IsOpenKey(event) && (watched == fileList_ || watched == folders_ || watched == drives_ || watched == open_)) {
+    // Within the pane, Alt+O is the button's; taken before the menu bar sees it.
+    event->accept();
+    if (event->type() == QEvent::KeyPress) open_->click();
+    return true;
+  }
+  if (event->type() == QEvent::KeyPress) {
     // Enter does what a double-click does, in either list.
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -294,6 +314,10 @@ bool FilePane::eventFilter(QObject* watched, QEvent* event) {
   }
   return QWidget::eventFilter(watched, event);
 }
+
+QSize FilePane::sizeHint() const { return {kPaneWidth, 400}; }
+
+QSize FilePane::minimumSizeHint() const { return {kPaneWidth, 0}; }
 
 void FilePane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -323,7 +347,10 @@ FilePane* AttachFilePane(QMainWindow& main, Workspace& workspace) {
   auto* dock = new QDockWidget(&main);
   dock->setObjectName("FilePaneDock");
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  dock->setTitleBarWidget(new QWidget(dock));
+  // No title bar: the pane is part of the window, not a panel to undock.
+  auto* noTitle = new QWidget(dock);
+  noTitle->setFixedSize(0, 0);
+  dock->setTitleBarWidget(noTitle);
   dock->setAcceptDrops(false);
   auto* pane = new FilePane(workspace, dock);
   dock->setWidget(pane);

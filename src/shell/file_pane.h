@@ -49,6 +49,10 @@ class FilePane : public QWidget {
   void ChooseDrive(int index);
   FileListModel& files() { return *model_; }
 
+  // The pane lays its lists out itself; it may become as short as the window.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

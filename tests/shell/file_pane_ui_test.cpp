@@ -2,6 +2,7 @@
 // and "&Open Web Page", files dropped on a document, a big folder, a folder
 // removed while shown, names that are not UTF-8, and the drive messages.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QListView>
@@ -110,10 +111,21 @@ TEST_F(FilePaneTest, DoubleClickOpensPagesAndInsertsImages) {
 
 TEST_F(FilePaneTest, OpenWebPageOpensTheSelectedPage) {
   dir.WriteFile("x.html", "X");
+  dir.WriteFile("y.htm", "Y");
   Pane().ShowFolder(dir.path().native());
   ASSERT_TRUE(Pane().SelectName("x.html"));
   QTest::mouseClick(Pane().findChild<QPushButton*>("OpenWebPage"), Qt::LeftButton);
   EXPECT_EQ(ActiveCaption(), (dir.path() / "x.html").native());
+
+  // Alt+O is the button's only while the keyboard is in the pane; elsewhere
+  // it stays the Options menu's.
+  EXPECT_TRUE(Pane().findChild<QPushButton*>("OpenWebPage")->shortcut().isEmpty());
+  ASSERT_TRUE(Pane().SelectName("y.htm"));
+  QKeyEvent shortcutCheck(QEvent::ShortcutOverride, Qt::Key_O, Qt::AltModifier, "o");
+  QApplication::sendEvent(&List(), &shortcutCheck);
+  EXPECT_TRUE(shortcutCheck.isAccepted());
+  QTest::keyClick(&List(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(ActiveCaption(), (dir.path() / "y.htm").native());
 }
 
 TEST_F(FilePaneTest, APageDroppedOnASelectedWordMakesALink) {

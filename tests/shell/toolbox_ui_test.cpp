@@ -19,6 +19,8 @@ class ToolboxTest : public ShellFixture {
  protected:
   void SetUp() override {
     StartPlain();
+    // Room for the toolbox beside the file pane: the stored default size is small.
+    window->resize(1000, 700);
     window->show();
     QApplication::processEvents();
   }
