@@ -64,21 +64,34 @@ void ReplaceBackup::Start() {
   data_.close();
   manifest_.close();
   started_ = false;
+  promoted_ = false;
   dataEnd_ = 0;
 }
+
+ReplaceBackup::~ReplaceBackup() {
+  data_.close();
+  manifest_.close();
+  // A run that wrote no file leaves the backup of the run before.
+  std::error_code ignored;
+  if (started_ && !promoted_) fs::remove_all(StagingFolder(), ignored);
+}
+
+std::string ReplaceBackup::StagingFolder() const { return folder_ + ".new"; }
 
 std::error_code ReplaceBackup::Keep(const std::string& path, std::string_view oldBytes) {
   (void)path;
   std::error_code error;
   if (!started_) {
-    // The run before is given up only when this run has a file to keep.
-    fs::remove_all(folder_, error);
+    // The new backup grows beside the old one until this run has written a
+    // file; only then does it take the old one's place.
+    const std::string staging = StagingFolder();
+    fs::remove_all(staging, error);
     error.clear();
-    fs::create_directories(folder_, error);
+    fs::create_directories(staging, error);
     if (error) return error;
     errno = 0;
-    data_.open(DataPath(), std::ios::binary | std::ios::trunc);
-    manifest_.open(ManifestPath(), std::ios::binary | std::ios::trunc);
+    data_.open(staging + "/old", std::ios::binary | std::ios::trunc);
+    manifest_.open(staging + "/manifest", std::ios::binary | std::ios::trunc);
     manifest_ << kManifestHeader << '\n';
     manifest_.flush();
     if (!data_ || !manifest_) return LastStreamError();
@@ -101,6 +114,14 @@ std::error_code ReplaceBackup::Written(const std::string& path, std::string_view
             << Hex(path) << '\n';
   manifest_.flush();
   if (!manifest_) return LastStreamError();
+  if (!promoted_) {
+    // The open streams move along with their folder.
+    std::error_code error;
+    fs::remove_all(folder_, error);
+    fs::rename(StagingFolder(), folder_, error);
+    if (error) return error;
+    promoted_ = true;
+  }
   return {};
 }
 

@@ -22,6 +22,9 @@ class Prompts;
 class ReplaceBackup {
  public:
   explicit ReplaceBackup(std::string folder) : folder_(std::move(folder)) {}
+  ~ReplaceBackup();
+  ReplaceBackup(const ReplaceBackup&) = delete;
+  ReplaceBackup& operator=(const ReplaceBackup&) = delete;
 
   const std::string& folder() const { return folder_; }
   // Whether there is a run to undo.
@@ -30,7 +33,8 @@ class ReplaceBackup {
   // Drops the backup of the run before; the next Keep starts a new one.
   void Start();
   // Keeps `oldBytes` of `path` before it is written. Fails when the copy
-  // cannot be written, and then the file must not be changed.
+  // cannot be written, and then the file must not be changed. The backup of
+  // the run before stays until the first Written.
   std::error_code Keep(const std::string& path, std::string_view oldBytes);
   // Records that `path`, kept last, now holds `newBytes`.
   std::error_code Written(const std::string& path, std::string_view newBytes);
@@ -54,10 +58,12 @@ class ReplaceBackup {
   };
   std::vector<Entry> ReadManifest() const;
   std::string DataPath() const;
+  std::string StagingFolder() const;
   std::string ManifestPath() const;
 
   std::string folder_;
   bool started_ = false;
+  bool promoted_ = false;  // the staged backup has replaced the old one
   std::ofstream data_;
   std::ofstream manifest_;
   unsigned long long dataEnd_ = 0;

@@ -244,6 +244,32 @@ TEST_F(GlobalReplaceTest, AReadOnlyFileAndAFailedWriteLeaveThoseFilesWhole) {
   EXPECT_EQ(left.size(), 4u) << "no temporary file is left";
 }
 
+// A run whose every write failed leaves the undo of the run before it.
+TEST_F(GlobalReplaceTest, ARunWhoseWritesFailedKeepsTheUndoOfTheRunBefore) {
+  Write("open.htm", "<B>open");
+  Write("locked.htm", "<B>locked");
+  fs::permissions(Path("open.htm"), fs::perms(0666));
+  fs::permissions(Path("locked.htm"), fs::perms(0444));
+  fs::permissions(Site(), fs::perms(0777));
+  fs::create_directory(dir.path() / "out");
+  fs::permissions(dir.path() / "out", fs::perms(0777));
+  LetOthersReach(dir.path());
+  const std::string out = (dir.path() / "out").string();
+  const std::string site = Site();
+  const UnprivilegedRun run = RunUnprivileged([&] {
+    FakeWorkspace user;
+    user.appState.globalReplace.backupFolder = out + "/backup";
+    if (RunGlobalReplace(user, site, {"open.htm"}, "<B>", "<I>").filesWritten != 1) return 1;
+    if (RunGlobalReplace(user, site, {"locked.htm"}, "<B>", "<I>").filesWritten != 0) return 2;
+    if (fs::exists(out + "/backup.new")) return 3;
+    return UndoLastReplace(user) == 1 ? 0 : 4;
+  });
+  ASSERT_TRUE(run.ran) << run.error;
+  EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(Read("open.htm"), "<B>open");
+  EXPECT_EQ(Read("locked.htm"), "<B>locked");
+}
+
 TEST_F(GlobalReplaceTest, TheMenuOpensTheDialogAtTheWorkingFolder) {
   ws.appState.preferences.WorkingDirectory = Site();
   std::string shown;
