@@ -75,8 +75,8 @@ FilePane::FilePane(Workspace& workspace, QWidget* parent)
       open_(new QPushButton("&Open Web Page", this)),
       refresh_(new QTimer(this)) {
   setObjectName("FilePane");
-  setFixedWidth(kPaneWidth);
-  setMinimumHeight(1);
+  // As wide as its lists need, but it gives way in a narrow window.
+  setMinimumSize(0, 1);
   drives_->setObjectName("Drive1");
   folders_->setObjectName("Dir1");
   folders_->setHeaderHidden(true);
@@ -317,7 +317,7 @@ bool FilePane::eventFilter(QObject* watched, QEvent* event) {
 
 QSize FilePane::sizeHint() const { return {kPaneWidth, 400}; }
 
-QSize FilePane::minimumSizeHint() const { return {kPaneWidth, 0}; }
+QSize FilePane::minimumSizeHint() const { return {0, 1}; }
 
 void FilePane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
