@@ -164,10 +164,10 @@ TEST_F(FilePaneTest, APageDroppedOnASelectedWordMakesALink) {
 
 TEST_F(FilePaneTest, OnlyDocumentsTakeDroppedFiles) {
   EXPECT_TRUE(Active().editor().viewport()->acceptDrops());
-  for (const char* name : {"FilePane", "Drive1", "Dir1", "File1", "OpenWebPage"})
+  for (const char* name : {"FilePaneDock", "FilePane", "Drive1", "Dir1", "File1", "OpenWebPage", "Picture1", "MDIClient"})
     EXPECT_FALSE(window->findChild<QWidget*>(name)->acceptDrops()) << name;
   EXPECT_FALSE(window->acceptDrops());
-  EXPECT_FALSE(window->centralWidget()->acceptDrops());
+  EXPECT_FALSE(window->centralWidget()->acceptDrops()) << "the main window's background";
 }
 
 TEST_F(FilePaneTest, TheFileListShowsItsHintWhenTheMouseMovesOverIt) {
