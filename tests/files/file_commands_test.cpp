@@ -182,8 +182,7 @@ TEST_F(FileCommandsTest, TagAndEditRowsActOnTheActiveDocument) {
 TEST_F(FileCommandsTest, EveryRowEitherRunsOrAwaitsItsDialog) {
   // The commands whose dialogs and programs come later. Any other row
   // without a handler is a misspelt command id: its item would be dead.
-  const std::set<std::string_view> later = {
-      "WebWiz"};
+  const std::set<std::string_view> later = {};
   // The window, help and options rows are the main window's own.
   const std::set<std::string_view> shell = {"window.cascade", "window.tileHorizontally", "window.tileVertically",
                                             "window.arrangeIcons", "window.closeAll", "options.preferences",
