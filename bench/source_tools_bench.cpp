@@ -1,6 +1,6 @@
 // The checker and the stripper over a page dense with tags, one pass each.
-// `quillmark --check` over many such files is measured as a whole process
-// with /usr/bin/time (see the numbers in the commit that added this file).
+// `quillmark --check` over many such files is measured as a whole process,
+// with /usr/bin/time, outside this program.
 #include <benchmark/benchmark.h>
 
 #include <string>
