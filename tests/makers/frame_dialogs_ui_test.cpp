@@ -143,7 +143,9 @@ TEST_F(FrameDialogsTest, DoItYourselfMakesTheCellsOneByOne) {
     for (const char* next : {"Frame 3", "Frame 4", ""}) {
       url->setEditText("rest.htm");
       Find<QPushButton>(d, "Command1")->click();
-      if (*next) EXPECT_EQ(label->text(), next);
+      if (*next) {
+        EXPECT_EQ(label->text(), next);
+      }
     }
     EXPECT_FALSE(d.isVisible());
   });

@@ -59,8 +59,11 @@ TEST_F(MainWindowTest, EditMenuCaptionsCarryTheKeyNames) {
   EXPECT_EQ(captions, (QStringList{"&Undo", "Cu&t                 Ctrl-X", "&Copy              Ctrl-C",
                                    "&Paste             Ctrl-V", "&Delete", "&Select All       Ctrl-A",
                                    "&Find...", "Find &Next", "&Replace...", "&Global Replace..."}));
-  for (QAction* a : Active().menu("mnuEdit")->actions())
-    if (a->objectName() != "mnuSFindNext") EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+  for (QAction* a : Active().menu("mnuEdit")->actions()) {
+    if (a->objectName() != "mnuSFindNext") {
+      EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+    }
+  }
 }
 
 TEST_F(MainWindowTest, SlotNumbersAreReused) {

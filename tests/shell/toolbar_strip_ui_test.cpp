@@ -139,7 +139,9 @@ TEST_F(ToolbarStripTest, EveryTooltipStandsWhereItsButtonsGeometryPutsIt) {
     const int textWidth = Box().fontMetrics().horizontalAdvance(Box().text());
     EXPECT_GE(Box().width(), tableWidth);
     EXPECT_GT(Box().width(), textWidth);
-    if (Box().width() > tableWidth) EXPECT_LT(Box().width(), textWidth + 40);
+    if (Box().width() > tableWidth) {
+      EXPECT_LT(Box().width(), textWidth + 40);
+    }
   }
 }
 
