@@ -5,6 +5,7 @@ private Xvfb with fresh settings and prints the median of the runs.
 
 Usage: bench/startup.py [path/to/quillmark] [runs]"""
 import os
+import socket
 import statistics
 import subprocess
 import sys
@@ -15,11 +16,36 @@ binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/quillmark"
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
 
 r, w = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+# -noreset: an X server that regenerates after its last client leaves
+# refuses the next run that connects meanwhile.
+xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
                         pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 os.close(w)
-display = ":" + os.read(r, 64).decode().strip()
+# Read the display number up to its line end: closing the pipe while Xvfb
+# still writes to it would kill the server with SIGPIPE.
+number = b""
+while not number.endswith(b"\n"):
+    chunk = os.read(r, 64)
+    if not chunk:
+        break
+    number += chunk
 os.close(r)
+display = ":" + number.decode().strip()
+
+# Xvfb names its display a moment before a client can always connect to it:
+# wait until its socket accepts one.
+def display_ready(number):
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(f"/tmp/.X11-unix/X{number}")
+            return True
+        except OSError:
+            return False
+
+for _ in range(200):
+    if display_ready(display[1:]):
+        break
+    time.sleep(0.025)
 
 times_ms, rss_kb = [], []
 try:
@@ -33,7 +59,10 @@ try:
             env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=config, QUILLMARK_STARTUP_PROBE="1")
             env.pop("QT_QPA_PLATFORM", None)
             start = time.monotonic_ns()
-            out = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=60).stdout
+            run = subprocess.run([binary], env=env, capture_output=True, text=True, timeout=60)
+            out = run.stdout
+            if "first-window-monotonic-ns=" not in out:
+                sys.exit(f"run {i}: no probe output (exit {run.returncode}): {run.stderr.strip()[:400]}")
             fields = dict(f.split("=") for f in out.split())
             if i == 0:
                 continue
@@ -41,6 +70,7 @@ try:
             rss_kb.append(int(fields["rss-kb"]))
 finally:
     xvfb.terminate()
+    xvfb.wait()
 
 print(f"runs: {runs}")
 print(f"first window: median {statistics.median(times_ms):.1f} ms "
