@@ -24,13 +24,7 @@ sleep 0.1
 xdotool key End ctrl+b
 sleep 0.1
 xdotool type --delay 20 "x"
-xdotool key ctrl+s
-wait_dialog "Save As" >/dev/null
-xdotool type --delay 10 "$target"
-sleep 0.2
-xdotool key Return
-wait_dialog_gone "Save As"
-wait_window "Quillmark 97 - \[$(regex_quote "$target")\]" >/dev/null
+save_new_as "$target" >/dev/null
 [ -f "$target" ] || fail "nothing saved at $target"
 
 # The creation comment holds the time of the run; take it from the file after

@@ -37,13 +37,7 @@ wait_dialog_gone "Custom-Made Frames"
 page=$(wait_window "Quillmark 97 - \[Untitled:2\]")
 xdotool windowfocus --sync "$page"
 sleep 0.2
-xdotool key ctrl+s
-wait_dialog "Save As" >/dev/null
-xdotool type --delay 10 "$target"
-sleep 0.2
-xdotool key Return
-wait_dialog_gone "Save As"
-saved=$(wait_window "Quillmark 97 - \[$(regex_quote "$target")\]")
+saved=$(save_new_as "$target")
 [ -f "$target" ] || fail "nothing saved at $target"
 
 # The creation comment holds the time of the run: check its form, then mask it.

@@ -232,6 +232,19 @@ menu_exit() {
   expect_exit 0
 }
 
+# Ctrl+S in the focused untitled document: types the path $1 into the Save
+# As dialog, Enter, and prints the id of the window once its caption names
+# the saved file.
+save_new_as() {
+  xdotool key ctrl+s
+  wait_dialog "Save As" >/dev/null
+  xdotool type --delay 10 "$1"
+  sleep 0.2
+  xdotool key Return
+  wait_dialog_gone "Save As"
+  wait_window "Quillmark 97 - \[$(regex_quote "$1")\]"
+}
+
 # Fails unless file $1 holds exactly the bytes of file $2, showing both.
 expect_same_bytes() {
   cmp -s "$1" "$2" && return 0

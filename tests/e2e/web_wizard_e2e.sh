@@ -36,13 +36,7 @@ wait_dialog_gone "Web Wizard"
 page=$(wait_window "Quillmark 97 - \[Untitled:2\]")
 xdotool windowfocus --sync "$page"
 sleep 0.2
-xdotool key ctrl+s
-wait_dialog "Save As" >/dev/null
-xdotool type --delay 10 "$target"
-sleep 0.2
-xdotool key Return
-wait_dialog_gone "Save As"
-saved_win=$(wait_window "Quillmark 97 - \[$(regex_quote "$target")\]")
+saved_win=$(save_new_as "$target")
 printf '%s\r\n' '<HTML>' '' '<HEAD>' '<TITLE> My page </TITLE>' '</HEAD>' '' '<BODY>' 'Hello' \
   '<A HREF="u.htm">x</A>' '<IMG SRC="f.gif">' '' '' '</BODY>' '' '' >"$WORK/want"
 printf '</HTML>\r\n' >>"$WORK/want"
