@@ -116,8 +116,8 @@ class WebWizardDialog : public QDialog {
   }
 
   void AddInsertButton(QWidget* page, WizardStep step) {
-    const InsertButton& spec = kInsertButtons[static_cast<size_t>(step)];
-    QPushButton* button = MakePlainButton(page, spec.caption, spec.objectName);
+    const InsertButton& entry = kInsertButtons[static_cast<size_t>(step)];
+    QPushButton* button = MakePlainButton(page, entry.caption, entry.objectName);
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(button);
