@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,7 +33,16 @@ class EditSurface {
     std::function<void(const std::string& path)> itemDropped;
   };
 
+  EditSurface() : identity_(NextIdentity()) {}
+  // A copy is another control: it never shares its original's identity.
+  EditSurface(const EditSurface&) : identity_(NextIdentity()) {}
+  EditSurface& operator=(const EditSurface&) { return *this; }
   virtual ~EditSurface() = default;
+
+  // Names this control for as long as the program runs. Unlike its address,
+  // it is never given to another control after this one is gone, so a record
+  // that outlives its window can never be mistaken for a new window's.
+  std::uint64_t Identity() const { return identity_; }
 
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
@@ -109,6 +120,11 @@ class EditSurface {
   static void Call(const std::function<void()>& f) {
     if (f) f();
   }
+  static std::uint64_t NextIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+  }
+  std::uint64_t identity_;
   Handlers handlers_;
   int groupDepth_ = 0;
   mutable bool changedInGroup_ = false;

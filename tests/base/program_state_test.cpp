@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "base/date_format.h"
 #include "base/document_slots.h"
 #include "base/memory_edit_surface.h"
@@ -63,10 +65,29 @@ TEST(UndoSnapshot, RestoresOnlyASnapshotOfTheSameControl) {
   EXPECT_EQ(a.SelStart(), 2);
 
   UndoSnapshot empty;
-  empty.source = &b;
+  empty.source = b.Identity();
   b.EmptyUndoBuffer();
   UndoWithSnapshot(b, empty);  // an empty snapshot would wipe the document
   EXPECT_EQ(b.Text(), "beta");
+}
+
+TEST(UndoSnapshot, NeverReachesAWindowMadeWhereAClosedOneWas) {
+  // A window closed and a new one made in the same memory: the snapshot of
+  // the closed one must not fill the new window.
+  alignas(MemoryEditSurface) unsigned char place[sizeof(MemoryEditSurface)];
+  UndoSnapshot snap;
+  auto* closed = new (place) MemoryEditSurface("the closed window's text");
+  CaptureActiveText(snap, *closed);
+  closed->~MemoryEditSurface();
+  auto* opened = new (place) MemoryEditSurface("");
+  opened->EmptyUndoBuffer();
+  UndoWithSnapshot(*opened, snap);
+  EXPECT_EQ(opened->Text(), "");
+  opened->~MemoryEditSurface();
+
+  MemoryEditSurface original("a");
+  const MemoryEditSurface copy(original);
+  EXPECT_NE(copy.Identity(), original.Identity());
 }
 
 TEST(UndoSnapshot, PrefersTheControlsOwnUndo) {

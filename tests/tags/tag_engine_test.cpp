@@ -71,7 +71,7 @@ TEST(WrapSelection, TakesTheSnapshotAndKeepsThePair) {
   e.Wrap("<I>", "</I>");
   EXPECT_EQ(e.state.snapshot.CapturedText, kDoc);
   EXPECT_EQ(e.state.snapshot.CapturedSelStart, 10);
-  EXPECT_EQ(e.state.snapshot.source, &e.surface);
+  EXPECT_EQ(e.state.snapshot.source, e.surface.Identity());
   EXPECT_EQ(e.state.tags.OpenTag, "<I>");
   EXPECT_EQ(e.state.tags.CloseTag, "</I>");
 }
