@@ -19,6 +19,7 @@
 #include "external/preview_copy.h"
 #include "makers/maker_dialogs.h"
 #include "qt/app_icon.h"
+#include "qt/widget_policy.h"
 #include "search/global_replace_dialog.h"
 #include "search/search_dialogs.h"
 #include "search/source_tool_dialogs.h"
@@ -122,6 +123,7 @@ int RunApplication(int argc, char** argv) {
   // and the desktop matches the windows to the installed menu entry.
   QApplication::setWindowIcon(AppIcon());
   QGuiApplication::setDesktopFileName("quillmark");
+  InstallUiPolicy();
 
   // Qt has taken its own options out of argv; what is left names the document.
   std::vector<std::string> args;

@@ -21,6 +21,9 @@ void ShowAboutBox(QWidget* parent) {
   auto* picture = new QLabel(&box);
   picture->setPixmap(AppIcon().pixmap(64, 64));
   auto* info = new QLabel(&box);
+  // The product information is the one label written as markup.
+  info->setProperty("qmRichText", true);
+  info->setTextFormat(Qt::RichText);
   info->setText("<b>" + Ui(VersionText()).trimmed() + "</b><br>"
                 "An editor for writing web pages as HTML source text.<br><br>"
                 "Built with Qt " + QString(qVersion()) + " and QScintilla.");
