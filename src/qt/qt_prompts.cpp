@@ -15,6 +15,7 @@
 #include "base/file_filter.h"
 #include "qt/open_file_dialog.h"
 #include "qt/qt_text.h"
+#include "qt/window_place.h"
 
 namespace qm {
 namespace {
@@ -59,15 +60,19 @@ void QtPrompts::RegisterDialog(std::string name, DialogRunner runner) {
 
 MessageAnswer QtPrompts::Message(std::string_view text, std::string_view title,
                                  MessageButtons buttons, MessageIcon icon) {
-  QMessageBox box(ToQt(icon), Ui(title), Ui(text), ToQt(buttons), parent_);
+  QWidget* owner = PromptOwner(parent_);
+  QMessageBox box(ToQt(icon), Ui(title), Ui(text), ToQt(buttons), owner);
+  // A message may quote a tag or the user's own words: never rich text.
+  box.setTextFormat(Qt::PlainText);
   // Escape answers Cancel where there is one, and OK on a plain message.
   if (buttons == MessageButtons::YesNo) box.setEscapeButton(QMessageBox::No);
-  return FromQt(box.exec());
+  return FromQt(ExecOverOwner(box, owner));
 }
 
 std::optional<std::string> QtPrompts::OpenFile(const FileDialogRequest& request) {
-  OpenFileDialog dialog(request, parent_);
-  if (dialog.exec() != QDialog::Accepted || dialog.chosenPath().empty()) return std::nullopt;
+  QWidget* owner = PromptOwner(parent_);
+  OpenFileDialog dialog(request, owner);
+  if (ExecOverOwner(dialog, owner) != QDialog::Accepted || dialog.chosenPath().empty()) return std::nullopt;
   return dialog.chosenPath();
 }
 
@@ -87,7 +92,8 @@ std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request)
       label = label.left(open);
     filters << (label + " (" + patterns + ")").simplified();
   }
-  QFileDialog dialog(parent_, Ui(request.title), Ui(request.startFolder));
+  QWidget* owner = PromptOwner(parent_);
+  QFileDialog dialog(owner, Ui(request.title), Ui(request.startFolder));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -103,27 +109,36 @@ std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request)
     }
   }
   if (!request.fileName.empty()) dialog.selectFile(Ui(request.fileName));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (ExecOverOwner(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
 }
 
 std::optional<Rgb> QtPrompts::ChooseColor(Rgb initial) {
-  const QColor c = QColorDialog::getColor(QColor(initial.r, initial.g, initial.b), parent_);
+  QWidget* owner = PromptOwner(parent_);
+  QColorDialog dialog(QColor(initial.r, initial.g, initial.b), owner);
+  if (ExecOverOwner(dialog, owner) != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialog.selectedColor();
   if (!c.isValid()) return std::nullopt;
   return Rgb{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
              static_cast<std::uint8_t>(c.blue())};
 }
 
 std::optional<FontChoice> QtPrompts::ChooseFont(const FontChoice& initial) {
-  bool ok = false;
-  const QFont f = QFontDialog::getFont(&ok, QFont(Ui(initial.family), initial.points), parent_);
-  if (!ok) return std::nullopt;
+  QWidget* owner = PromptOwner(parent_);
+  QFontDialog dialog(QFont(Ui(initial.family), initial.points), owner);
+  if (ExecOverOwner(dialog, owner) != QDialog::Accepted) return std::nullopt;
+  const QFont f = dialog.selectedFont();
   return FontChoice{Utf8(f.family()), f.pointSize()};
 }
 
 std::optional<std::string> QtPrompts::ChooseFolder(std::string_view startFolder) {
-  const QString dir = QFileDialog::getExistingDirectory(parent_, QString(), Ui(startFolder),
-                                                        QFileDialog::DontUseNativeDialog);
+  QWidget* owner = PromptOwner(parent_);
+  QFileDialog dialog(owner, QString(), Ui(startFolder));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  dialog.setFileMode(QFileDialog::Directory);
+  if (ExecOverOwner(dialog, owner) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString dir = dialog.selectedFiles().front();
   if (dir.isEmpty()) return std::nullopt;
   return Utf8(dir);
 }

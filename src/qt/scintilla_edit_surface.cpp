@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QStringList>
 #include <QUrl>
 
 #include <algorithm>
@@ -272,6 +273,19 @@ void ScintillaEditSurface::focusInEvent(QFocusEvent* e) {
   NotifyFocusGained();
 }
 
+namespace {
+
+bool HoldsLocalFile(const QMimeData& data) {
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) return true;
+  return false;
+}
+
+}  // namespace
+
+// QScintilla leaves drags of addresses to others: files are the program's
+// (a link or picture is made of the name), and any other address, such as a
+// web page's dragged from a browser, goes in as text where it is let go.
 void ScintillaEditSurface::dragEnterEvent(QDragEnterEvent* e) {
   if (e->mimeData()->hasUrls()) {
     e->acceptProposedAction();
@@ -280,20 +294,50 @@ void ScintillaEditSurface::dragEnterEvent(QDragEnterEvent* e) {
   QsciScintilla::dragEnterEvent(e);
 }
 
-void ScintillaEditSurface::dropEvent(QDropEvent* e) {
+void ScintillaEditSurface::dragMoveEvent(QDragMoveEvent* e) {
   if (e->mimeData()->hasUrls()) {
-    for (const QUrl& url : e->mimeData()->urls())
-      if (url.isLocalFile()) NotifyItemDropped(url.toLocalFile().toStdString());
     e->acceptProposedAction();
     return;
   }
-  QsciScintilla::dropEvent(e);
+  QsciScintilla::dragMoveEvent(e);
+}
+
+void ScintillaEditSurface::dropEvent(QDropEvent* e) {
+  const QMimeData& data = *e->mimeData();
+  if (!data.hasUrls()) {
+    QsciScintilla::dropEvent(e);
+    return;
+  }
+  e->acceptProposedAction();
+  if (HoldsLocalFile(data)) {
+    for (const QUrl& url : data.urls())
+      if (url.isLocalFile()) NotifyItemDropped(LocalFileBytes(url));
+    return;
+  }
+  QStringList addresses;
+  for (const QUrl& url : data.urls()) addresses << url.toString();
+  const QPoint at = e->position().toPoint();
+  const long pos = Send(SCI_POSITIONFROMPOINT, static_cast<unsigned long>(std::max(0, at.x())), std::max(0, at.y()));
+  SetSelStart(pos);
+  SetSelText(DocumentBytesFromQString(addresses.join("\r\n")));
+  setFocus(Qt::OtherFocusReason);
 }
 
 QByteArray ScintillaEditSurface::fromMimeData(const QMimeData* source, bool& rectangular) const {
   rectangular = false;
   const std::string bytes = DocumentBytesFromQString(source->text());
   return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QRect ScintillaEditSurface::SelectionOnScreen() const {
+  if (!isVisible()) return {};
+  const long pos = SelStart();
+  const int y = static_cast<int>(Send(SCI_POINTYFROMPOSITION, 0, pos));
+  const long line = Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+  const int height = static_cast<int>(Send(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+  // The whole width of the line: the found word runs on from its start.
+  const QPoint topLeft = viewport()->mapToGlobal(QPoint(0, y));
+  return QRect(topLeft, QSize(viewport()->width(), height));
 }
 
 }  // namespace qm

@@ -53,6 +53,10 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
   void BeginUndoAction() override;
   void EndUndoAction() override;
 
+  // Where the selection (or the caret) starts, on the screen: one line high.
+  // Empty while the control is hidden.
+  QRect SelectionOnScreen() const;
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
@@ -60,6 +64,7 @@ class ScintillaEditSurface : public QsciScintilla, public EditSurface {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 

@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "base/workspace.h"
 #include "qt/qt_text.h"
+#include "qt/scintilla_edit_surface.h"
+#include "qt/window_place.h"
 #include "search/search_commands.h"
 
 namespace qm {
@@ -28,6 +31,10 @@ SearchDialog::SearchDialog(Workspace& workspace, const QString& objectName, cons
 
 void SearchDialog::Fill(const QString& findText) {
   find_->setText(findText);
+  if (!placed_) {
+    adjustSize();
+    KeepClearOfMatch();
+  }
   show();
   raise();
   activateWindow();
@@ -65,7 +72,22 @@ QPushButton* SearchDialog::MakeButton(const QString& caption, const QString& obj
 }
 
 void SearchDialog::ReturnToDocument() {
+  KeepClearOfMatch();
   if (QWidget* main = parentWidget()) main->activateWindow();
+}
+
+void SearchDialog::KeepClearOfMatch() {
+  const QWidget* owner = parentWidget();
+  if (!owner) return;
+  QRect found;
+  if (auto* editor = dynamic_cast<ScintillaEditSurface*>(workspace_.ActiveEditor()))
+    found = editor->SelectionOnScreen();
+  const QRect frame = frameGeometry();
+  if (placed_ && (found.isEmpty() || !frame.intersects(found))) return;
+  placed_ = true;
+  const QScreen* screen = owner->screen();
+  const QRect area = screen ? screen->availableGeometry() : QRect();
+  move(ClearOf(frame.size(), owner->frameGeometry(), area, found).topLeft());
 }
 
 void SearchDialog::Cancel() {

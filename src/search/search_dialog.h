@@ -28,8 +28,13 @@ class SearchDialog : public QDialog {
   QWidget* MakeDirectionFrame();
   QCheckBox* MakeMatchCaseBox();
   QPushButton* MakeButton(const QString& caption, const QString& objectName);
-  // The document's window takes the keyboard back after a search.
+  // The document's window takes the keyboard back after a search; this
+  // window first moves off the text it found, if it covers it.
   void ReturnToDocument();
+  // Places the window where it hides neither the found text nor, when the
+  // screen has room beside the main window, any of the document: at the
+  // first showing always, later only when it covers the found text.
+  void KeepClearOfMatch();
   // The Cancel button's action.
   void Cancel();
 
@@ -41,6 +46,7 @@ class SearchDialog : public QDialog {
   Workspace& workspace_;
   QLineEdit* find_ = nullptr;
   QCheckBox* matchCase_ = nullptr;
+  bool placed_ = false;
 };
 
 }  // namespace qm

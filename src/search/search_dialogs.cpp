@@ -1,6 +1,5 @@
 #include "search/search_dialogs.h"
 
-#include "qt/centre_on_screen.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 #include "search/find_dialog.h"
@@ -20,10 +19,7 @@ void RegisterSearchDialogs(QtPrompts& prompts, Workspace& workspace) {
   prompts.RegisterModeless(std::string(kReplaceDialog), [&workspace](QWidget* parent, QWidget* open, const DialogModel& model) {
     const auto& fill = static_cast<const SearchDialogFill&>(model);
     auto* dialog = dynamic_cast<ReplaceDialog*>(open);
-    if (!dialog) {
-      dialog = new ReplaceDialog(workspace, parent);
-      CentreOnScreen(*dialog);
-    }
+    if (!dialog) dialog = new ReplaceDialog(workspace, parent);
     dialog->Fill(QStringFromDocumentBytes(fill.findText));
     if (fill.replaceFirst) dialog->PutReplaceFirst();
     return static_cast<QWidget*>(dialog);
