@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QUrl;
+
 #include <string>
 #include <string_view>
 
@@ -19,5 +21,9 @@ inline QString Ui(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 inline std::string Utf8(const QString& text) { return text.toStdString(); }
+
+// The path of a local file's address as the file system's own bytes, so that
+// a name in another encoding than UTF-8 comes through unchanged.
+std::string LocalFileBytes(const QUrl& url);
 
 }  // namespace qm

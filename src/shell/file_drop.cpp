@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
 #include "shell/document_registry.h"
 #include "shell/document_window.h"
@@ -15,12 +16,8 @@ namespace qm {
 
 std::string DroppedFilePath(const QMimeData& data) {
   if (data.hasFormat(kPaneFileMime)) return data.data(kPaneFileMime).toStdString();
-  for (const QUrl& url : data.urls()) {
-    if (!url.isLocalFile()) continue;
-    // The address's own bytes, so that a name in another encoding than
-    // UTF-8 comes through unchanged.
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
-  }
+  for (const QUrl& url : data.urls())
+    if (url.isLocalFile()) return LocalFileBytes(url);
   return {};
 }
 
