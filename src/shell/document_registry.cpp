@@ -101,7 +101,11 @@ void DocumentRegistry::FillWindowList(QMenu* menu) {
     }
   int n = 1;
   for (QMdiSubWindow* sub : area_->subWindowList()) {
-    auto* a = new QAction(QString("&%1 %2").arg(n++).arg(sub->widget()->windowTitle()), menu);
+    // A "&" in a caption (a path such as "fish&chips.htm") is a character
+    // here, not an access key, so it is doubled.
+    QString caption = sub->widget()->windowTitle();
+    caption.replace('&', "&&");
+    auto* a = new QAction(QString("&%1 %2").arg(n++).arg(caption), menu);
     a->setProperty("windowListEntry", true);
     a->setCheckable(true);
     a->setChecked(sub == area_->currentSubWindow());

@@ -22,6 +22,7 @@
 #include "qt/command_menus.h"
 #include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
+#include "qt/widget_policy.h"
 #include "search/global_replace.h"
 #include "search/search_commands.h"
 #include "search/source_tool_commands.h"
@@ -92,6 +93,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   // The short menus show from the start: a maximised document puts its
   // window controls and caption into a menu bar that is there.
   ShowMenusFor(nullptr);
+  // "&HTML Extensions" and "&Help" share H: Alt+H opens the first every time.
+  MakeAccessKeysSteady(*menuBar());
   toolbar_ = InstallToolbarStrip(*this, *this, handlers_, state_.toolbar);
   toolbar_->WatchStatusBar(statusBar());
   resize(800, 600);

@@ -265,6 +265,34 @@ TEST_F(MainWindowTest, UndoRestoresTheSnapshotOnlyInItsOwnWindow) {
   EXPECT_EQ(first.Text(), "first");
 }
 
+TEST_F(MainWindowTest, UndoNeverFillsAWindowWithAClosedWindowsSnapshot) {
+  StartPlain();
+  ScintillaEditSurface& closing = Active().editor();
+  CaptureActiveText(state.snapshot, closing);
+  state.DocumentStates[1].Dirty = false;
+  window->CloseDocument(1);
+  DocumentWindow* next = window->NewDocument();
+  ASSERT_NE(next, nullptr);
+  next->editor().SetText("");
+  next->editor().EmptyUndoBuffer();
+  next->item("mnuUndo")->trigger();
+  EXPECT_EQ(next->editor().Text(), "");
+}
+
+TEST_F(MainWindowTest, AnAmpersandInACaptionIsNoAccessKeyInTheWindowList) {
+  StartPlain();
+  window->SetCaption(1, "/site/fish&chips.htm");
+  QMenu* list = Active().findChild<QMenu*>("mnuWindow");
+  if (!list) list = window->findChild<QMenu*>("mnuWindow");
+  ASSERT_NE(list, nullptr);
+  emit list->aboutToShow();
+  QStringList entries;
+  for (QAction* a : list->actions())
+    if (a->property("windowListEntry").toBool()) entries << a->text();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_EQ(entries.front(), "&1 /site/fish&&chips.htm");
+}
+
 TEST_F(MainWindowTest, ShutdownWritesThePlacementThatTheNextStartRestores) {
   StartPlain();
   window->move(51, 40);

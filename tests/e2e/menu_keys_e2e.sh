@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A first run as a person meets it: with nothing stored about the window, the
+# main window fits the screen (four fifths of it, in the middle) instead of
+# opening as a small square; and Alt+H, which "&HTML Extensions" and "&Help"
+# share, opens HTML Extensions every time it is pressed.
+source "$(dirname "$0")/lib.sh"
+
+printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
+start_x
+start_app
+win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
+xdotool windowfocus --sync "$win"
+sleep 0.3
+
+# The screen is 1280 x 800; the window's inside is a little smaller than its
+# frame, and with no window manager here there is no frame at all.
+eval "$(xdotool getwindowgeometry --shell "$win")"
+[ "$WIDTH" -ge 980 ] && [ "$WIDTH" -le 1030 ] || fail "first window $WIDTH wide, want about 1024"
+[ "$HEIGHT" -ge 600 ] && [ "$HEIGHT" -le 645 ] || fail "first window $HEIGHT high, want about 640"
+[ "$X" -ge 100 ] && [ "$Y" -ge 50 ] || fail "first window at $X,$Y, not centred"
+
+# Alt+H then H: in HTML Extensions that is "&Horizontal Rule - <HR>...", in
+# Help it would be the tag reference. Three times the same.
+for press in 1 2 3; do
+  open_menu h
+  xdotool key h
+  wait_dialog "<HR> - Netscape" >/dev/null
+  xdotool key Escape
+  wait_dialog_gone "<HR> - Netscape"
+  xdotool windowfocus --sync "$win"
+  sleep 0.2
+done
+[ -z "$(xdotool search --onlyvisible --name '^Quillmark Help' 2>/dev/null || true)" ] || fail "Help opened instead"
+
+menu_exit
+echo "ok"
