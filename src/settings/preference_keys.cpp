@@ -114,6 +114,16 @@ void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompt
   }
 }
 
+bool WindowPlacementStored(const SettingsStore& store) {
+  // A value no store ever holds tells a missing key from a stored one.
+  constexpr std::string_view kMissing{"\x01missing", 8};
+  for (PrefKey id : {LeftXCoord, LeftYCoord, WindowXSize, WindowYSize}) {
+    const PreferenceKey& row = PreferenceRow(id);
+    if (store.Read(row.section, PreferenceKeyName(id), kMissing) != kMissing) return true;
+  }
+  return false;
+}
+
 std::string PlacementText(long twips) {
   return twips >= 0 ? " " + std::to_string(twips) : std::to_string(twips);
 }

@@ -198,6 +198,10 @@ bool OnOrEmpty(std::string_view flag);
 // of 0 and above (" 765"), a minus sign otherwise ("-20").
 std::string PlacementText(long twips);
 
+// Whether the store holds any of the main window's four placement values
+// (a first run holds none).
+bool WindowPlacementStored(const SettingsStore& store);
+
 // The main window's placement at shutdown, in twips: left edge, top edge,
 // width and height, written in that order as PlacementText.
 void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips,

@@ -115,8 +115,13 @@ void MainWindow::LoadPreferences() {
 
 void MainWindow::ApplyPlacement() {
   const Preferences& p = state_.preferences;
+  const std::vector<PixelRect> screens = Screens();
+  // With nothing stored yet (a first run), a window that fits the screen;
+  // stored values, whatever they are, always win.
   const PixelRect r =
-      PlaceMainWindow(p.LeftXCoord, p.LeftYCoord, p.WindowXSize, p.WindowYSize, LogicalDpi(), Screens());
+      WindowPlacementStored(services_.settings) || screens.empty()
+          ? PlaceMainWindow(p.LeftXCoord, p.LeftYCoord, p.WindowXSize, p.WindowYSize, LogicalDpi(), screens)
+          : FirstRunPlacement(screens.front());
   move(r.x, r.y);
   resize(r.width, r.height);
 }

@@ -34,4 +34,12 @@ PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long h
   return r;
 }
 
+PixelRect FirstRunPlacement(const PixelRect& available) {
+  // Four fifths of the area each way, in the middle of it: room for every
+  // menu and the file pane, and the desktop still shows around it.
+  const int width = available.width * 4 / 5;
+  const int height = available.height * 4 / 5;
+  return {available.x + (available.width - width) / 2, available.y + (available.height - height) / 2, width, height};
+}
+
 }  // namespace qm

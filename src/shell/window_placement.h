@@ -20,4 +20,8 @@ long PixelsToTwips(int pixels, double dpi);
 PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips,
                           double dpi, const std::vector<PixelRect>& screens);
 
+// Where the main window goes when no placement has been stored yet: four
+// fifths of the available area each way, centred in it.
+PixelRect FirstRunPlacement(const PixelRect& available);
+
 }  // namespace qm

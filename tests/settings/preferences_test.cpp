@@ -249,6 +249,16 @@ TEST(WriteWindowPlacement, WritesTheFourEdgesInOrderAsPlacementText) {
                                                     "Window/WindowXSize= 0", "Window/WindowYSize= 9600"}));
 }
 
+TEST(WindowPlacementStored, AnyOfTheFourKeysCountsEvenEmpty) {
+  for (const char* key : {"LeftXCoord", "LeftYCoord", "WindowXSize", "WindowYSize"}) {
+    MemorySettingsStore store;
+    store.Write("Miscellaneous", "MainMenuBox", "off");
+    EXPECT_FALSE(WindowPlacementStored(store)) << key;
+    store.Write("Window", key, "");
+    EXPECT_TRUE(WindowPlacementStored(store)) << key;
+  }
+}
+
 TEST(PlacementText, LeadingBlankOrMinus) {
   EXPECT_EQ(PlacementText(765), " 765");
   EXPECT_EQ(PlacementText(0), " 0");

@@ -111,6 +111,23 @@ TEST_F(StartupTest, AStoredWidthOfZeroIsTheScreensWidth) {
   EXPECT_EQ(window->height(), screen.height());
 }
 
+TEST_F(StartupTest, WithNothingStoredTheWindowFitsTheScreen) {
+  StartPlain();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(window->width(), screen.width() * 4 / 5);
+  EXPECT_EQ(window->height(), screen.height() * 4 / 5);
+  EXPECT_EQ(window->pos(), QPoint(screen.x() + (screen.width() - window->width()) / 2,
+                                  screen.y() + (screen.height() - window->height()) / 2));
+}
+
+TEST_F(StartupTest, AStoredPlacementWinsOverTheFirstRunSize) {
+  // One stored value is enough: the others take their defaults, as always.
+  settings.Write("Window", "WindowXSize", " 7200");
+  StartPlain();
+  EXPECT_EQ(window->width(), 480);
+  EXPECT_EQ(window->height(), 333);
+}
+
 TEST_F(StartupTest, AWorkingFolderThatDoesNotExistMeansTheHomeFolder) {
   settings.Write("Directory", "WorkingDirectory", "/no/such/folder/here");
   StartPlain();

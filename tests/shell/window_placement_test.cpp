@@ -27,6 +27,12 @@ TEST(WindowPlacement, AlwaysOnAScreen) {
   EXPECT_EQ(PlaceMainWindow(1440 * 15, 0, 1440, 1440, 96.0, two), (PixelRect{1440, 0, 96, 96}));
 }
 
+TEST(WindowPlacement, AFirstRunFillsFourFifthsOfTheScreenInItsMiddle) {
+  EXPECT_EQ(FirstRunPlacement({0, 0, 1280, 800}), (PixelRect{128, 80, 1024, 640}));
+  // A panel at the top: the area below it counts.
+  EXPECT_EQ(FirstRunPlacement({0, 30, 1920, 1050}), (PixelRect{192, 135, 1536, 840}));
+}
+
 TEST(WindowPlacement, TwipsRoundTrip) {
   EXPECT_EQ(TwipsToPixels(1440, 96.0), 96);
   EXPECT_EQ(PixelsToTwips(96, 96.0), 1440);
