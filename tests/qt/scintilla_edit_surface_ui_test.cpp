@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,44 @@ TEST(ScintillaEditSurface, KeyReleaseIsReported) {
   s.SetHandlers(h);
   Type(s, "a");
   EXPECT_EQ(released, 1);
+}
+
+// Drags `data` over the control's text and lets go there, as a drag would.
+bool DropOn(ScintillaEditSurface& s, QMimeData& data) {
+  s.resize(400, 200);
+  QWidget* target = s.viewport();
+  const QPointF at(2, 2);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &move);
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
+
+TEST(ScintillaEditSurface, AWebAddressDroppedGoesInAsText) {
+  ScintillaEditSurface s;
+  s.show();
+  QMimeData data;
+  data.setUrls({QUrl("http://www.example.org/birds/index.html")});
+  EXPECT_TRUE(DropOn(s, data));
+  EXPECT_EQ(s.Text(), "http://www.example.org/birds/index.html");
+}
+
+TEST(ScintillaEditSurface, ADroppedFileIsNamedByItsOwnBytes) {
+  ScintillaEditSurface s;
+  std::vector<std::string> dropped;
+  EditSurface::Handlers h;
+  h.itemDropped = [&](const std::string& path) { dropped.push_back(path); };
+  s.SetHandlers(h);
+  QMimeData data;
+  // A Latin-1 name, not valid UTF-8: its byte must come through as it is.
+  data.setUrls({QUrl("file:///tmp/caf%E9.htm")});
+  EXPECT_TRUE(DropOn(s, data));
+  EXPECT_EQ(dropped, std::vector<std::string>{"/tmp/caf\xE9.htm"});
+  EXPECT_EQ(s.Text(), "");
 }
 
 }  // namespace
