@@ -8,6 +8,7 @@
 #include "builders/applet_preview_widget.h"
 #include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
+#include "qt/centre_on_screen.h"
 
 namespace qm {
 
@@ -60,6 +61,8 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
   auto* explanation = new QLabel(preview);
   explanation->setObjectName("Explanation");
   explanation->setWordWrap(true);
+  // Room for the longest explanation, so that the frame does not grow.
+  explanation->setMinimumHeight(2 * explanation->fontMetrics().lineSpacing());
   previewLayout->addWidget(explanation);
   preview->hide();
   layout->addWidget(preview);
@@ -73,7 +76,11 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
     redLabel->setVisible(picture->ShowsRedBox());
     explanation->setText(Ui(text));
     preview->setVisible(!text.empty());
+    // The dialog grows by the preview or gives its room back, and stays in
+    // the middle of the screen.
+    const QSize before = dialog.size();
     dialog.adjustSize();
+    if (dialog.isVisible() && dialog.size() != before) CentreOnScreen(dialog);
   });
 
   layout->addLayout(OkCancelRow(dialog, ws));

@@ -20,6 +20,7 @@
 #include "builders/builder_pickers.h"
 #include "builders/image_align_preview_widget.h"
 #include "builders/inline_image.h"
+#include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -176,6 +177,11 @@ void InlineImageDialog::ChooseAlign(int index) {
   const ImageAlignItem& item = kImageAlignItems[static_cast<size_t>(index)];
   image_.ImageAlignPart = ImageAlignPartFor(item.item);
   preview_->ShowItem(Ui(item.item), Ui(item.explanation));
+  // The dialog grows by the preview or gives its room back, and stays in
+  // the middle of the screen.
+  const QSize before = size();
+  adjustSize();
+  if (isVisible() && size() != before) CentreOnScreen(*this);
 }
 
 void InlineImageDialog::OpenAdvanced() {
