@@ -69,6 +69,9 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
 
   QObject::connect(align, &QComboBox::currentIndexChanged, &dialog, [&, align](int index) {
     if (index < 0) return;
+    // The dialog grows by the preview or gives its room back, and stays in
+    // the middle of the screen. Showing the preview may already resize it.
+    const QSize before = dialog.size();
     const std::string item = Utf8(align->itemText(index));
     model.ChooseAlign(item);
     const std::string_view text = AppletAlignExplanation(item);
@@ -76,9 +79,6 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
     redLabel->setVisible(picture->ShowsRedBox());
     explanation->setText(Ui(text));
     preview->setVisible(!text.empty());
-    // The dialog grows by the preview or gives its room back, and stays in
-    // the middle of the screen.
-    const QSize before = dialog.size();
     dialog.adjustSize();
     if (dialog.isVisible() && dialog.size() != before) CentreOnScreen(dialog);
   });

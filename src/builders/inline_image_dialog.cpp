@@ -176,10 +176,10 @@ void InlineImageDialog::ChooseAlign(int index) {
   if (index < 0 || index >= static_cast<int>(kImageAlignItems.size())) return;
   const ImageAlignItem& item = kImageAlignItems[static_cast<size_t>(index)];
   image_.ImageAlignPart = ImageAlignPartFor(item.item);
-  preview_->ShowItem(Ui(item.item), Ui(item.explanation));
   // The dialog grows by the preview or gives its room back, and stays in
-  // the middle of the screen.
+  // the middle of the screen. Showing the preview may already resize it.
   const QSize before = size();
+  preview_->ShowItem(Ui(item.item), Ui(item.explanation));
   adjustSize();
   if (isVisible() && size() != before) CentreOnScreen(*this);
 }

@@ -285,8 +285,17 @@ TEST_F(ListDialogsTest, TheOptionsAreReachedByTabAndChangedByTheArrows) {
     SCOPED_TRACE(c.row);
     ws.ActiveEditor()->SetText("");
     Open(c.row, [&](QWidget& d) {
-      auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(d.focusWidget(), k, m); };
+      auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = d.focusWidget();
+        QKeyEvent press(QEvent::KeyPress, k, m, k == Qt::Key_Space ? " " : "");
+        QKeyEvent release(QEvent::KeyRelease, k, m, k == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+      };
       auto option = [&](int i) { return Find<QRadioButton>(d, QString("Option1(%1)").arg(i)); };
+      // The arrows move the focus of the active window only.
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
       Find(d, "Text1")->setPlainText("a");
       key(Qt::Key_Tab);
       ASSERT_EQ(d.focusWidget(), option(0)) << "Tab leads from the item into the options";

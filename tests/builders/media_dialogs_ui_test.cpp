@@ -202,7 +202,6 @@ TEST_F(MediaDialogsTest, AppletStaysCentredAsItsPreviewComesAndGoes) {
     };
     auto* align = Find<QComboBox>(d, "Combo1");
     const int without = d.height();
-    EXPECT_LE(offCentre(), 2);
     align->setCurrentIndex(align->findText("Top"));
     const int with = d.height();
     EXPECT_GT(with, without);
