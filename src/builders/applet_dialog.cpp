@@ -8,6 +8,7 @@
 #include "builders/applet_preview_widget.h"
 #include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
+#include "qt/centre_on_screen.h"
 
 namespace qm {
 
@@ -60,12 +61,17 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
   auto* explanation = new QLabel(preview);
   explanation->setObjectName("Explanation");
   explanation->setWordWrap(true);
+  // Room for the longest explanation, so that the frame does not grow.
+  explanation->setMinimumHeight(2 * explanation->fontMetrics().lineSpacing());
   previewLayout->addWidget(explanation);
   preview->hide();
   layout->addWidget(preview);
 
   QObject::connect(align, &QComboBox::currentIndexChanged, &dialog, [&, align](int index) {
     if (index < 0) return;
+    // The dialog grows by the preview or gives its room back, and stays in
+    // the middle of the screen. Showing the preview may already resize it.
+    const QSize before = dialog.size();
     const std::string item = Utf8(align->itemText(index));
     model.ChooseAlign(item);
     const std::string_view text = AppletAlignExplanation(item);
@@ -74,6 +80,7 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
     explanation->setText(Ui(text));
     preview->setVisible(!text.empty());
     dialog.adjustSize();
+    if (dialog.isVisible() && dialog.size() != before) CentreOnScreen(dialog);
   });
 
   layout->addLayout(OkCancelRow(dialog, ws));

@@ -39,9 +39,14 @@ ImageAlignPreview::ImageAlignPreview(QWidget* parent) : QGroupBox("Align Preview
   neighborText_ = new QLabel(canvas_);
   neighborText_->setObjectName("NeighborText");
   layout->addWidget(canvas_);
-  auto* redLabel = new QLabel("Red box is an existing image or object on the same line.", this);
-  redLabel->setObjectName("RedBoxLabel");
-  layout->addWidget(redLabel);
+  redLabel_ = new QLabel("Red box is an existing image or object on the same line.", this);
+  redLabel_->setObjectName("RedBoxLabel");
+  // Its line stays when it hides with the red box, so that the frame keeps
+  // its size from one alignment to the next.
+  QSizePolicy keepPlace = redLabel_->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  redLabel_->setSizePolicy(keepPlace);
+  layout->addWidget(redLabel_);
   auto* blueLabel = new QLabel("Blue box is new image.", this);
   blueLabel->setObjectName("BlueBoxLabel");
   layout->addWidget(blueLabel);
@@ -51,10 +56,7 @@ ImageAlignPreview::ImageAlignPreview(QWidget* parent) : QGroupBox("Align Preview
   // Room for the longest explanation, so that the frame does not grow.
   explanation_->setMinimumHeight(2 * explanation_->fontMetrics().lineSpacing());
   layout->addWidget(explanation_);
-  // The dialog keeps its size whether the preview shows or not.
-  QSizePolicy policy = sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  setSizePolicy(policy);
+  // Hidden, the frame takes no room in the dialog.
   hide();
 }
 
@@ -66,6 +68,7 @@ void ImageAlignPreview::ShowItem(const QString& item, const QString& explanation
   explanation_->setText(explanation);
   const bool floating = item == "Left" || item == "Right";
   redBox_->setVisible(!floating);
+  redLabel_->setVisible(!floating);
   if (floating) {
     // The image sits at the margin and the text wraps beside it.
     neighborText_->setText("This is neighboring text and more text.");

@@ -20,6 +20,7 @@
 #include "builders/builder_pickers.h"
 #include "builders/image_align_preview_widget.h"
 #include "builders/inline_image.h"
+#include "qt/centre_on_screen.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -175,7 +176,12 @@ void InlineImageDialog::ChooseAlign(int index) {
   if (index < 0 || index >= static_cast<int>(kImageAlignItems.size())) return;
   const ImageAlignItem& item = kImageAlignItems[static_cast<size_t>(index)];
   image_.ImageAlignPart = ImageAlignPartFor(item.item);
+  // The dialog grows by the preview or gives its room back, and stays in
+  // the middle of the screen. Showing the preview may already resize it.
+  const QSize before = size();
   preview_->ShowItem(Ui(item.item), Ui(item.explanation));
+  adjustSize();
+  if (isVisible() && size() != before) CentreOnScreen(*this);
 }
 
 void InlineImageDialog::OpenAdvanced() {

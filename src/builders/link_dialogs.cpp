@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "base/app_state.h"
@@ -28,11 +29,13 @@ QLineEdit* AddTextBox(BuilderDialog& dialog, QVBoxLayout* layout, const char* la
   return box;
 }
 
+// OK, Cancel and the help button, which opens the dialog's topic as F1 does.
 void AddButtons(BuilderDialog& dialog, QVBoxLayout* layout, const QString& okName) {
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(dialog.MakeOkButton(okName));
   row->addWidget(dialog.MakeCancelButton("Command2"));
+  row->addWidget(dialog.MakeHelpButton());
   layout->addLayout(row);
 }
 

@@ -70,6 +70,7 @@ class ListDialog : public QDialog {
   QWidget* ItemFrame();
   QWidget* OptionFrame();
   QWidget* HelpFrame();
+  QString HelpText() const;
   QLayout* ButtonRow();
   QPushButton* AddButton(QHBoxLayout* row, std::string_view name, ListButton button);
 
@@ -90,6 +91,7 @@ class ListDialog : public QDialog {
   QPushButton* start_ = nullptr;
   QPushButton* add_ = nullptr;
   QPushButton* close_ = nullptr;
+  QLabel* help_ = nullptr;
 };
 
 ListDialog::ListDialog(Workspace& workspace, ListKind kind, QWidget* parent)
@@ -167,20 +169,17 @@ QWidget* ListDialog::ItemFrame() {
 QWidget* ListDialog::OptionFrame() {
   auto* frame = new QGroupBox(Ui(texts_.option_frame), this);
   auto* layout = new QVBoxLayout(frame);
+  // An exclusive group, as option groups are everywhere: Tab enters it once,
+  // the arrow keys move between its options, and a chosen option follows
+  // the arrows. None is chosen at opening.
   options_ = new QButtonGroup(this);
-  // Not exclusive, so that none is chosen at opening and a double-click
-  // can clear them; a click on one clears the others by hand.
-  options_->setExclusive(false);
+  options_->setExclusive(true);
   for (std::size_t i = 0; i < texts_.options.size(); ++i) {
     auto* option = new QRadioButton(Ui(texts_.options[i].caption), frame);
     option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
-    option->setAutoExclusive(false);
     options_->addButton(option, static_cast<int>(i));
     layout->addWidget(option);
   }
-  connect(options_, &QButtonGroup::idClicked, this, [this](int id) {
-    for (QAbstractButton* b : options_->buttons()) b->setChecked(options_->id(b) == id);
-  });
   if (builder_.kind() == ListKind::Numbered) {
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel("Start=", frame));
@@ -196,19 +195,44 @@ QWidget* ListDialog::OptionFrame() {
 QWidget* ListDialog::HelpFrame() {
   auto* frame = new QGroupBox("Help", this);
   auto* layout = new QVBoxLayout(frame);
-  const QString help =
-      QStringLiteral(
-          "%1: writes a new list with the item above as its first item.\n"
-          "%2: writes the item into a list already in the document; once a list is started, "
-          "adds the next item to it.\n"
-          "%3 or %4: closes this window. %4 writes the item left in the box and, for a new list, "
-          "its closing tag.")
-          .arg(Plain(texts_.start_caption), Plain(builder_.Caption(ListButton::Add)), Plain("&Cancel"),
-               Plain("&Done"));
-  auto* label = new QLabel(help, frame);
-  label->setWordWrap(true);
-  layout->addWidget(label);
+  help_ = new QLabel(frame);
+  help_->setObjectName("HelpText");
+  help_->setTextFormat(Qt::PlainText);
+  help_->setWordWrap(true);
+  // As tall as the longest of the three texts, so that the dialog keeps its
+  // size when the state changes.
+  help_->setMinimumHeight(4 * help_->fontMetrics().lineSpacing());
+  help_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(help_);
   return frame;
+}
+
+// What the buttons on show do now: the start button only while the dialog
+// is fresh, the close button as Cancel or Done.
+QString ListDialog::HelpText() const {
+  const QString add = Plain(builder_.Caption(ListButton::Add));
+  const QString close = Plain(builder_.Caption(ListButton::Close));
+  switch (builder_.state()) {
+    case ListState::Fresh:
+      return QStringLiteral(
+                 "%1: writes a new list with the item above as its first item.\n"
+                 "%2: writes the item above into a list already in the document.\n"
+                 "%3: closes this window without writing anything.")
+          .arg(Plain(builder_.Caption(ListButton::Start)), add, close);
+    case ListState::Started:
+      return QStringLiteral(
+                 "%1: adds the item above to the new list.\n"
+                 "%2: writes the item left in the box, if any, and the list's closing tag, and closes this "
+                 "window.")
+          .arg(add, close);
+    case ListState::Appending:
+      return QStringLiteral(
+                 "%1: adds the item above to the list already in the document.\n"
+                 "%2: writes the item left in the box, if any, and closes this window; the list keeps its own "
+                 "closing tag.")
+          .arg(add, close);
+  }
+  return QString();
 }
 
 QPushButton* ListDialog::AddButton(QHBoxLayout* row, std::string_view name, ListButton button) {
@@ -249,6 +273,7 @@ void ListDialog::ShowState() {
   add_->setText(Ui(builder_.Caption(ListButton::Add)));
   close_->setText(Ui(builder_.Caption(ListButton::Close)));
   start_->setVisible(builder_.StartVisible());
+  help_->setText(HelpText());
 }
 
 void ListDialog::Clear(const std::string& box) {
@@ -300,8 +325,13 @@ void ListDialog::MarkUp(TopicMarkup markup) {
 void ListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
   const ListFields before = Fields();
   const ListFields after = DoubleClickBackground(builder_.kind(), before);
-  if (options_ && !after.option)
+  if (options_ && !after.option) {
+    // An exclusive group keeps one option checked; clearing them all takes
+    // it out of that mode for a moment.
+    options_->setExclusive(false);
     for (QAbstractButton* b : options_->buttons()) b->setChecked(false);
+    options_->setExclusive(true);
+  }
   if (startBox_ && after.text2 != before.text2) startBox_->setText(QStringFromDocumentBytes(after.text2));
   QDialog::mouseDoubleClickEvent(event);
 }

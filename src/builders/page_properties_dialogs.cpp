@@ -183,14 +183,17 @@ class PagePropertiesDialog : public BuilderDialog {
     return box;
   }
 
-  // The colour picker; a pick fills the field and paints the preview: the
-  // background colour behind the whole panel, each other colour in its
-  // caption's lettering.
+  // The colour picker; a pick fills the field, gives it the focus and
+  // paints the preview: the background colour behind the whole panel, each
+  // other colour in its caption's lettering.
   void Pick(SelectBox& box, QLineEdit& field, QLabel& caption, bool background) {
     AppState& state = ws_.state();
     ChooseColorHex(ws_.services().prompts, state);
     if (state.ColorPickCancelled == "true") return;
     field.setText(Ui(state.ChosenColorHex));
+    // Also when the colour dialog has just closed and this window is not
+    // active again yet: the field is then the one that gets the keyboard.
+    field.setFocus(Qt::OtherFocusReason);
     const QColor colour(QString("#") + Ui(state.ChosenColorHex));
     box.PaintBackground(colour);
     if (background) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,34 @@ TEST_F(ImageDialogsTest, ThePreviewFollowsEachAlignItem) {
     Find<QPushButton>(d, "LgraphOK")->click();
   });
   EXPECT_EQ(Text(), "see <IMG SRC=\"logo.gif\" ALIGN=Bottom> here");
+}
+
+// The preview takes room only while it shows, and the dialog stays in the
+// middle of the screen as it grows and shrinks.
+TEST_F(ImageDialogsTest, ThePreviewTakesRoomOnlyWhileShown) {
+  Open("Graphics", [&](QWidget& d) {
+    auto offCentre = [&d] {
+      return (d.frameGeometry().center() - d.screen()->availableGeometry().center()).manhattanLength();
+    };
+    auto* align = Find<QComboBox>(d, "Combo1");
+    auto* redLabel = Find<QLabel>(d, "RedBoxLabel");
+    const int without = d.height();
+    align->setCurrentIndex(align->findText("Top"));
+    const int with = d.height();
+    EXPECT_GT(with, without + 100) << "no empty band while no alignment is chosen";
+    EXPECT_LE(offCentre(), 2);
+    EXPECT_FALSE(redLabel->isHidden());
+    for (const char* floating : {"Left", "Right"}) {
+      align->setCurrentIndex(align->findText(floating));
+      EXPECT_TRUE(redLabel->isHidden()) << floating << ": the red box's label goes with the red box";
+      EXPECT_EQ(d.height(), with) << floating;
+    }
+    align->setCurrentIndex(align->findText("Middle"));
+    EXPECT_FALSE(redLabel->isHidden());
+    align->setCurrentIndex(align->findText("None"));
+    EXPECT_EQ(d.height(), without);
+    EXPECT_LE(offCentre(), 2);
+  });
 }
 
 TEST_F(ImageDialogsTest, DoubleClickingTheBackgroundEmptiesTheFiveSizes) {

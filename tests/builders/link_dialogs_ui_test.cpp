@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "base/help_topics.h"
 #include "builders/link_dialogs.h"
 #include "qt/qt_prompts.h"
 #include "support/builder_dialogs_fixture_ui.h"
@@ -104,6 +106,24 @@ TEST_F(LinkDialogsTest, EnterInTheUrlBoxAndMailToWithItsLeadingSpace) {
     Enter(Find(d, "Email"));
   });
   EXPECT_EQ(Text(), "one  <A HREF=\"mailto:ann@example.org\">two</A> three");
+}
+
+TEST_F(LinkDialogsTest, EachHasAHelpButtonThatOpensItsTopicAndLeavesItOpen) {
+  for (const char* row : {"Anchor", "Hypertext", "mnuMailto"}) {
+    SCOPED_TRACE(row);
+    ws.helpTopics.clear();
+    Open(row, [&](QWidget& d) {
+      auto* help = Find<QToolButton>(d, "HelpButton");
+      ASSERT_NE(help, nullptr);
+      EXPECT_TRUE(help->isVisible());
+      help->click();
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.property("helpTopic").toInt(), kHelpContents) << "F1 opens the same topic";
+      Find<QPushButton>(d, "Command2")->click();
+    });
+    EXPECT_EQ(ws.helpTopics, std::vector<int>{kHelpContents});
+  }
+  EXPECT_EQ(Text(), "one two three");
 }
 
 }  // namespace

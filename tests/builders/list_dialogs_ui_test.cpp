@@ -2,6 +2,7 @@
 // the way their menu items open them.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -267,6 +268,79 @@ TEST_F(ListDialogsTest, DoubleClickOnTheBackgroundResetsTheOptions) {
     Click(d, "SubmitOL");
   });
   EXPECT_EQ(Text(), "\r\n<OL>\r\n     <LI> keep\r\n");
+}
+
+TEST_F(ListDialogsTest, TheOptionsAreReachedByTabAndChangedByTheArrows) {
+  struct Case {
+    const char* row;
+    const char* startButton;
+    const char* afterOptions;  // where Tab goes from the options
+    std::string document;
+  };
+  const Case cases[] = {
+      {"BulletList", "StartButton", "StartButton", "\r\n<UL TYPE=circle>\r\n     <LI> a\r\n"},
+      {"NumList", "SubmitOL", "Text2", "\r\n<OL TYPE=a>\r\n     <LI> a\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ws.ActiveEditor()->SetText("");
+    Open(c.row, [&](QWidget& d) {
+      auto key = [&](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* w = d.focusWidget();
+        QKeyEvent press(QEvent::KeyPress, k, m, k == Qt::Key_Space ? " " : "");
+        QKeyEvent release(QEvent::KeyRelease, k, m, k == Qt::Key_Space ? " " : "");
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+      };
+      auto option = [&](int i) { return Find<QRadioButton>(d, QString("Option1(%1)").arg(i)); };
+      // The arrows move the focus of the active window only.
+      d.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+      Find(d, "Text1")->setPlainText("a");
+      key(Qt::Key_Tab);
+      ASSERT_EQ(d.focusWidget(), option(0)) << "Tab leads from the item into the options";
+      EXPECT_FALSE(option(0)->isChecked()) << "none is chosen at opening";
+      key(Qt::Key_Space);
+      EXPECT_TRUE(option(0)->isChecked());
+      key(Qt::Key_Down);
+      key(Qt::Key_Down);
+      EXPECT_EQ(d.focusWidget(), option(2));
+      EXPECT_TRUE(option(2)->isChecked()) << "the chosen option follows the arrows";
+      EXPECT_FALSE(option(0)->isChecked());
+      key(Qt::Key_Up);
+      EXPECT_TRUE(option(1)->isChecked());
+      EXPECT_FALSE(option(2)->isChecked());
+      key(Qt::Key_Tab);
+      EXPECT_EQ(d.focusWidget()->objectName(), c.afterOptions) << "one Tab leaves the group";
+      key(Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(d.focusWidget(), option(1)) << "and Shift+Tab comes back to the chosen option";
+      Click(d, c.startButton);
+    });
+    EXPECT_EQ(Text(), c.document);
+  }
+}
+
+TEST_F(ListDialogsTest, TheHelpFrameDescribesTheButtonsOnShow) {
+  auto help = [](QWidget& d) { return Find<QLabel>(d, "HelpText")->text(); };
+  Open("BulletList", [&](QWidget& d) {
+    EXPECT_TRUE(help(d).contains("Start a New List:"));
+    EXPECT_TRUE(help(d).contains("Add to Existing List:"));
+    EXPECT_TRUE(help(d).contains("Cancel:"));
+    Find(d, "Text1")->setPlainText("one");
+    Click(d, "AddButton");
+    EXPECT_FALSE(help(d).contains("Start a New List")) << help(d).toStdString();
+    EXPECT_FALSE(help(d).contains("Cancel"));
+    EXPECT_TRUE(help(d).contains("Add to Existing List:"));
+    EXPECT_TRUE(help(d).contains("Done:"));
+  });
+  Open("InteractList", [&](QWidget& d) {
+    EXPECT_TRUE(help(d).contains("Insert 1st List Item:"));
+    Find(d, "Text1")->setPlainText("one");
+    Click(d, "StartButton");
+    EXPECT_FALSE(help(d).contains("Insert 1st List Item")) << help(d).toStdString();
+    EXPECT_TRUE(help(d).contains("Add a List Item:"));
+    EXPECT_TRUE(help(d).contains("closing tag"));
+  });
 }
 
 }  // namespace

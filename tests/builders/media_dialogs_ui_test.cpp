@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -192,6 +193,25 @@ TEST_F(MediaDialogsTest, AppletShowsItsAlignmentPreview) {
   EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Please enter Applet name in the box below."});
   EXPECT_EQ(Text(), "one <APPLET CODE=\"My Applet.class\" ALIGN=Bottom WIDTH=100>\r\n</APPLET> three");
   EXPECT_EQ(ws.ActiveEditor()->SelStart(), 69) << "the caret ends after </APPLET>";
+}
+
+TEST_F(MediaDialogsTest, AppletStaysCentredAsItsPreviewComesAndGoes) {
+  Open("mnuJavaApplet", [&](QWidget& d) {
+    auto offCentre = [&d] {
+      return (d.frameGeometry().center() - d.screen()->availableGeometry().center()).manhattanLength();
+    };
+    auto* align = Find<QComboBox>(d, "Combo1");
+    const int without = d.height();
+    align->setCurrentIndex(align->findText("Top"));
+    const int with = d.height();
+    EXPECT_GT(with, without);
+    EXPECT_LE(offCentre(), 2) << "the dialog grows about its middle, not downward";
+    align->setCurrentIndex(align->findText("Left"));
+    EXPECT_EQ(d.height(), with) << "the longer explanation fits the same frame";
+    align->setCurrentIndex(align->findText("None"));
+    EXPECT_EQ(d.height(), without);
+    EXPECT_LE(offCentre(), 2);
+  });
 }
 
 TEST_F(MediaDialogsTest, AppletParameterStaysOpenForTheNextLine) {

@@ -60,14 +60,18 @@ TEST_F(PageDialogsTest, ColourBoxesPaintThePreviewAndADoubleClickResetsIt) {
     auto* textBox = Find<QLabel>(d, "Label10");
     auto* linkBox = Find<QLabel>(d, "Label11");
     EXPECT_EQ(backgroundBox->text(), "Select");
+    Find(d, "Text5")->setFocus();
     Click(backgroundBox);
     EXPECT_EQ(Find(d, "Text1")->text(), "FFFFFF");
+    EXPECT_EQ(d.focusWidget(), Find(d, "Text1")) << "the focus goes to the field the pick filled";
     EXPECT_EQ(backgroundBox->text(), "");
     QWidget* panel = Find<QWidget>(d, "ColorPanel");
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(255, 255, 255));
     Click(textBox);
     EXPECT_EQ(Find(d, "Text2")->text(), "FF0000");
+    EXPECT_EQ(d.focusWidget(), Find(d, "Text2"));
     Click(linkBox);  // cancelled
+    EXPECT_EQ(d.focusWidget(), Find(d, "Text2")) << "a cancelled pick leaves the focus where it was";
     EXPECT_EQ(linkBox->text(), "") << "the first click takes Select away, picked or not";
     EXPECT_EQ(Find(d, "Text3")->text(), "");
 
