@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -21,11 +22,30 @@ namespace {
 
 using M = FrameMakerModel;
 
+// A scroll bar that takes the keyboard: Tab reaches it, the arrow keys move
+// it, and a focus frame shows which one has the keys (scroll bars neither
+// take the focus nor show it by default).
+class KeyboardScrollBar : public QScrollBar {
+ public:
+  KeyboardScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  }
+};
+
 // A divider's scroll bar, 0 to 100 by 1 and 10, starting at 0; its value
 // goes to the model's field and moves the sketch's line.
 QScrollBar* Divider(QWidget* parent, M& model, std::string_view field, Qt::Orientation orientation,
                     const std::function<void(int)>& moveLine) {
-  auto* bar = new QScrollBar(orientation, parent);
+  auto* bar = new KeyboardScrollBar(orientation, parent);
   bar->setObjectName(Ui(field));
   bar->setRange(0, 100);
   bar->setSingleStep(1);

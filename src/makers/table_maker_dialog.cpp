@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -59,6 +61,31 @@ bool IsTypedCharacter(const QKeyEvent* key) {
 void Fill(QComboBox* combo, std::initializer_list<const char*> items) {
   for (const char* item : items) combo->addItem(item);
 }
+
+// Marks the current cell the way spreadsheets do: not highlighted like the
+// rest of a selected range but framed, whether or not the grid has the
+// focus, so the user sees which cell "Cell Text:" writes to.
+class CurrentCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || view->currentIndex() != index) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QStyledItemDelegate::paint(painter, plain, index);
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrameWidth));
+    painter->setBrush(Qt::NoBrush);
+    const int half = kFrameWidth / 2;
+    painter->drawRect(option.rect.adjusted(half, half, -half - 1, -half - 1));
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kFrameWidth = 2;
+};
 
 std::string HexOf(Rgb colour) {
   char hex[8];
@@ -126,6 +153,7 @@ TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidge
   table_->verticalHeader()->setMinimumSectionSize(4);
   table_->horizontalHeader()->setMinimumSectionSize(4);
   table_->setMinimumSize(560, 320);
+  table_->setItemDelegate(new CurrentCellDelegate(table_));
   table_->installEventFilter(this);
   cellText_->installEventFilter(this);
   auto* rowHeights = new QScrollBar(Qt::Vertical, this);
@@ -348,15 +376,21 @@ void TableMakerDialog::ShowCurrentCell() {
 }
 
 void TableMakerDialog::CellTextChanged(const QString& text) {
-  const bool tooLong = text.size() > static_cast<qsizetype>(TableGrid::kMaxCellText);
-  grid_.SetCurrentText(DocumentBytesFromQString(tooLong ? text.left(TableGrid::kMaxCellText) : text));
+  // The field counts characters, the cell bytes: a character a byte cannot
+  // hold goes in as a reference of several bytes, so a cell may be cut
+  // though the field holds no more than 255 characters.
+  const bool tooLong = text.toUcs4().size() > static_cast<qsizetype>(TableGrid::kMaxCellText);
+  const bool cut = grid_.SetCurrentText(DocumentBytesFromQString(text));
   const CellPos current = grid_.Current();
   const QString shown = QStringFromDocumentBytes(grid_.Text(current));
   if (QTableWidgetItem* item = table_->item(current.row - 1, current.column - 1))
     item->setText(shown);
   else if (!shown.isEmpty())
     table_->setItem(current.row - 1, current.column - 1, new QTableWidgetItem(shown));
-  if (tooLong) ws_.services().prompts.Message(M::kTooLong);
+  if (tooLong)
+    ws_.services().prompts.Message(M::kTooLong);
+  else if (cut)
+    ws_.services().prompts.Message(M::kCellCut);
 }
 
 void TableMakerDialog::StoreProp(CellProp prop, const QString& value, TableGrid::Scope scope) {
