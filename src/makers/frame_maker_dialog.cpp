@@ -2,6 +2,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -32,6 +33,17 @@ class KeyboardScrollBar : public QScrollBar {
   }
 
  protected:
+  // The arrow keys move the divider the way they point: up and left
+  // towards 0, down and right towards 100.
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Left: triggerAction(SliderSingleStepSub); return;
+      case Qt::Key_Down:
+      case Qt::Key_Right: triggerAction(SliderSingleStepAdd); return;
+      default: QScrollBar::keyPressEvent(event);
+    }
+  }
   void paintEvent(QPaintEvent* event) override {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;

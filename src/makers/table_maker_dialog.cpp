@@ -74,6 +74,8 @@ class CurrentCellDelegate : public QStyledItemDelegate {
     if (!view || view->currentIndex() != index) return QStyledItemDelegate::paint(painter, option, index);
     QStyleOptionViewItem plain(option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    // The view has painted the selection under the cell already.
+    painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
     QStyledItemDelegate::paint(painter, plain, index);
     painter->save();
     painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrameWidth));
