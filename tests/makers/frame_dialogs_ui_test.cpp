@@ -192,7 +192,8 @@ TEST_F(FrameDialogsTest, TheFrameMakersScrollBarsByKeyboard) {
     for (const auto& bar : bars) {
       SCOPED_TRACE(bar.name);
       auto* scroll = Find<QScrollBar>(d, bar.name);
-      ASSERT_EQ(d.focusWidget(), scroll);
+      EXPECT_EQ(d.focusWidget(), scroll);
+      if (d.focusWidget() != scroll) break;
       Key(scroll, bar.key);
       Key(scroll, bar.key);
       EXPECT_EQ(scroll->value(), 2);
