@@ -2,10 +2,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -15,6 +13,7 @@
 #include "makers/frame_dialogs.h"
 #include "makers/frame_maker.h"
 #include "makers/frame_sketch_widget.h"
+#include "makers/keyboard_scroll_bar_widget.h"
 #include "qt/builder_dialog.h"
 #include "qt/qt_text.h"
 
@@ -22,36 +21,6 @@ namespace qm {
 namespace {
 
 using M = FrameMakerModel;
-
-// A scroll bar that takes the keyboard: Tab reaches it, the arrow keys move
-// it, and a focus frame shows which one has the keys (scroll bars neither
-// take the focus nor show it by default).
-class KeyboardScrollBar : public QScrollBar {
- public:
-  KeyboardScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
-    setFocusPolicy(Qt::StrongFocus);
-  }
-
- protected:
-  // The arrow keys move the divider the way they point: up and left
-  // towards 0, down and right towards 100.
-  void keyPressEvent(QKeyEvent* event) override {
-    switch (event->key()) {
-      case Qt::Key_Up:
-      case Qt::Key_Left: triggerAction(SliderSingleStepSub); return;
-      case Qt::Key_Down:
-      case Qt::Key_Right: triggerAction(SliderSingleStepAdd); return;
-      default: QScrollBar::keyPressEvent(event);
-    }
-  }
-  void paintEvent(QPaintEvent* event) override {
-    QScrollBar::paintEvent(event);
-    if (!hasFocus()) return;
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), 2));
-    painter.drawRect(rect().adjusted(1, 1, -1, -1));
-  }
-};
 
 // A divider's scroll bar, 0 to 100 by 1 and 10, starting at 0; its value
 // goes to the model's field and moves the sketch's line.

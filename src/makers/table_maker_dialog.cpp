@@ -29,6 +29,7 @@
 #include "builders/builder_pickers.h"
 #include "makers/table_count.h"
 #include "makers/table_dialogs.h"
+#include "makers/keyboard_scroll_bar_widget.h"
 #include "makers/table_generator.h"
 #include "makers/table_maker.h"
 #include "qt/colour_box.h"
@@ -158,13 +159,13 @@ TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidge
   table_->setItemDelegate(new CurrentCellDelegate(table_));
   table_->installEventFilter(this);
   cellText_->installEventFilter(this);
-  auto* rowHeights = new QScrollBar(Qt::Vertical, this);
+  auto* rowHeights = new KeyboardScrollBar(Qt::Vertical, this);
   rowHeights->setObjectName(Ui(M::kRowHeights));
   rowHeights->setRange(100, 1000);
   rowHeights->setSingleStep(10);
   rowHeights->setPageStep(50);
   rowHeights->setValue(100);
-  auto* columnWidths = new QScrollBar(Qt::Horizontal, this);
+  auto* columnWidths = new KeyboardScrollBar(Qt::Horizontal, this);
   columnWidths->setObjectName(Ui(M::kColumnWidths));
   columnWidths->setRange(350, 2500);
   columnWidths->setSingleStep(50);

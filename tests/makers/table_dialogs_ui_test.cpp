@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -315,6 +316,27 @@ TEST_F(TableDialogsTest, TheCurrentCellOfARangeIsMarked) {
     EXPECT_NE(at(0, 1, 10, 10), selected) << "the current cell stands out";
     for (const auto& [dx, dy] : {std::pair{0, 10}, std::pair{-2, 10}, std::pair{10, 0}, std::pair{10, -2}})
       EXPECT_NE(at(0, 1, dx, dy), at(0, 1, 10, 10)) << "framed at " << dx << "," << dy;
+    Key(&d, Qt::Key_Escape);
+  });
+}
+
+TEST_F(TableDialogsTest, TheViewScrollBarsByKeyboard) {
+  Maker("2", "2", [&](QWidget& d) {
+    auto* grid = Find<QTableWidget>(d, "Grid1");
+    auto* heights = Find<QScrollBar>(d, "VScroll1");
+    auto* widths = Find<QScrollBar>(d, "HScroll1");
+    ASSERT_EQ(d.focusWidget(), grid);
+    Key(grid, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), heights) << "Tab goes from the grid to the row heights";
+    Key(heights, Qt::Key_Down);
+    EXPECT_EQ(heights->value(), 110);
+    EXPECT_EQ(grid->rowHeight(1), 110 * d.logicalDpiY() / 1440);
+    Key(heights, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), widths);
+    Key(widths, Qt::Key_Right);
+    Key(widths, Qt::Key_PageDown);
+    EXPECT_EQ(widths->value(), 600);
+    EXPECT_EQ(grid->columnWidth(0), 600 * d.logicalDpiX() / 1440);
     Key(&d, Qt::Key_Escape);
   });
 }
