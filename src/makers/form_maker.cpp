@@ -142,6 +142,9 @@ FormStep FormMaker::DoubleClickBackground() {
                 std::string(ff::kMaxLength), std::string(ff::kSource), std::string(ff::kFormText),
                 std::string(ff::kAction), std::string(ff::kChecked)};
   method_ = FormMethod::None;
+  // The action part follows the method: with none chosen it is off, as at
+  // opening, until a method is selected again.
+  actionEnabled_ = false;
   return step;
 }
 

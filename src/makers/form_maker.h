@@ -81,7 +81,8 @@ class FormMaker : public DialogModel {
   FormStep Cancel();
   // A double-click on the Form Maker's background: empties the text fields
   // but the rows, columns and the "Multiple:" box, unticks "Checked:" and
-  // deselects the method. Nothing in Form Elements.
+  // deselects the method, which disables the action part. Nothing in Form
+  // Elements.
   FormStep DoubleClickBackground();
 
  private:

@@ -13,6 +13,7 @@
 #include "makers/frame_dialogs.h"
 #include "makers/frame_maker.h"
 #include "makers/frame_sketch_widget.h"
+#include "makers/keyboard_scroll_bar_widget.h"
 #include "qt/builder_dialog.h"
 #include "qt/qt_text.h"
 
@@ -25,7 +26,7 @@ using M = FrameMakerModel;
 // goes to the model's field and moves the sketch's line.
 QScrollBar* Divider(QWidget* parent, M& model, std::string_view field, Qt::Orientation orientation,
                     const std::function<void(int)>& moveLine) {
-  auto* bar = new QScrollBar(orientation, parent);
+  auto* bar = new KeyboardScrollBar(orientation, parent);
   bar->setObjectName(Ui(field));
   bar->setRange(0, 100);
   bar->setSingleStep(1);

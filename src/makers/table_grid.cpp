@@ -9,6 +9,31 @@ constexpr std::size_t kStoreSize = static_cast<std::size_t>(kMaxTableCells + 1) 
 
 int Clamp(int value) { return std::clamp(value, 1, kMaxTableCells); }
 
+// Longer than any reference HTML knows ("&#x10FFFF;", the longest entity
+// names): an ampersand further back than this starts no reference.
+constexpr std::size_t kLongestReference = 32;
+
+bool IsReferenceByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
+// Where to cut `text` to at most `limit` bytes: at `limit`, or before the
+// ampersand of a reference ("&#8364;", "&#x20AC;", "&amp;") that the cut
+// would split.
+std::size_t CutPoint(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  const std::size_t amp = text.rfind('&', limit - 1);
+  if (amp == std::string::npos || limit - amp > kLongestReference) return limit;
+  std::size_t i = amp + 1;
+  if (i < text.size() && text[i] == '#') ++i;
+  while (i < text.size() && IsReferenceByte(text[i])) ++i;
+  // The run of reference characters (and its closing ";") reaches past the
+  // cut: the reference goes as a whole.
+  const bool split = i > limit || (i == limit && text[i] == ';');
+  return split ? amp : limit;
+}
+
 }  // namespace
 
 TableGrid::TableGrid(int rows, int columns)
@@ -46,9 +71,9 @@ const std::string& TableGrid::Text(CellPos cell) const {
 }
 
 bool TableGrid::SetCurrentText(const std::string& text) {
-  const bool tooLong = text.size() > kMaxCellText;
-  texts_[Index(current_)] = tooLong ? text.substr(0, kMaxCellText) : text;
-  return tooLong;
+  const std::size_t keep = CutPoint(text, kMaxCellText);
+  texts_[Index(current_)] = text.substr(0, keep);
+  return keep < text.size();
 }
 
 const CellProps& TableGrid::Props(CellPos cell) const {

@@ -87,8 +87,10 @@ class TableGrid {
   void CollapseSelection() { SetCurrent(current_); }
 
   const std::string& Text(CellPos cell) const;
-  // Sets the current cell's text, keeping its first 255 characters; true
-  // when the text was longer than that.
+  // Sets the current cell's text, keeping at most its first 255 bytes; true
+  // when the text was cut. A cut never ends inside a character reference
+  // (a character a byte cannot hold arrives as one, "&#8364;" for the euro
+  // sign): a reference that does not fit whole is left out whole.
   bool SetCurrentText(const std::string& text);
 
   const CellProps& Props(CellPos cell) const;

@@ -40,6 +40,9 @@ class TableMakerModel : public BuilderModel {
   static constexpr std::string_view kColumnWidths = "HScroll1";
 
   static constexpr std::string_view kTooLong = "The maximum number of characters in each cell is 255.";
+  // The cell was cut under 256 characters: characters a byte cannot hold
+  // take a whole reference each of the cell's 255 bytes.
+  static constexpr std::string_view kCellCut = "The cell text was too long and its end was cut off.";
 
   explicit TableMakerModel(const TableSettings& settings)
       : settings_(settings), grid_(settings.rows, settings.columns) {}

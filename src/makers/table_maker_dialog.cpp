@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +29,7 @@
 #include "builders/builder_pickers.h"
 #include "makers/table_count.h"
 #include "makers/table_dialogs.h"
+#include "makers/keyboard_scroll_bar_widget.h"
 #include "makers/table_generator.h"
 #include "makers/table_maker.h"
 #include "qt/colour_box.h"
@@ -59,6 +62,33 @@ bool IsTypedCharacter(const QKeyEvent* key) {
 void Fill(QComboBox* combo, std::initializer_list<const char*> items) {
   for (const char* item : items) combo->addItem(item);
 }
+
+// Marks the current cell the way spreadsheets do: not highlighted like the
+// rest of a selected range but framed, whether or not the grid has the
+// focus, so the user sees which cell "Cell Text:" writes to.
+class CurrentCellDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    if (!view || view->currentIndex() != index) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem plain(option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    // The view has painted the selection under the cell already.
+    painter->fillRect(option.rect, option.palette.brush(QPalette::Base));
+    QStyledItemDelegate::paint(painter, plain, index);
+    painter->save();
+    painter->setPen(QPen(option.palette.color(QPalette::Active, QPalette::Highlight), kFrameWidth));
+    painter->setBrush(Qt::NoBrush);
+    const int half = kFrameWidth / 2;
+    painter->drawRect(option.rect.adjusted(half, half, -half - 1, -half - 1));
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kFrameWidth = 2;
+};
 
 std::string HexOf(Rgb colour) {
   char hex[8];
@@ -126,15 +156,16 @@ TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidge
   table_->verticalHeader()->setMinimumSectionSize(4);
   table_->horizontalHeader()->setMinimumSectionSize(4);
   table_->setMinimumSize(560, 320);
+  table_->setItemDelegate(new CurrentCellDelegate(table_));
   table_->installEventFilter(this);
   cellText_->installEventFilter(this);
-  auto* rowHeights = new QScrollBar(Qt::Vertical, this);
+  auto* rowHeights = new KeyboardScrollBar(Qt::Vertical, this);
   rowHeights->setObjectName(Ui(M::kRowHeights));
   rowHeights->setRange(100, 1000);
   rowHeights->setSingleStep(10);
   rowHeights->setPageStep(50);
   rowHeights->setValue(100);
-  auto* columnWidths = new QScrollBar(Qt::Horizontal, this);
+  auto* columnWidths = new KeyboardScrollBar(Qt::Horizontal, this);
   columnWidths->setObjectName(Ui(M::kColumnWidths));
   columnWidths->setRange(350, 2500);
   columnWidths->setSingleStep(50);
@@ -348,15 +379,21 @@ void TableMakerDialog::ShowCurrentCell() {
 }
 
 void TableMakerDialog::CellTextChanged(const QString& text) {
-  const bool tooLong = text.size() > static_cast<qsizetype>(TableGrid::kMaxCellText);
-  grid_.SetCurrentText(DocumentBytesFromQString(tooLong ? text.left(TableGrid::kMaxCellText) : text));
+  // The field counts characters, the cell bytes: a character a byte cannot
+  // hold goes in as a reference of several bytes, so a cell may be cut
+  // though the field holds no more than 255 characters.
+  const bool tooLong = text.toUcs4().size() > static_cast<qsizetype>(TableGrid::kMaxCellText);
+  const bool cut = grid_.SetCurrentText(DocumentBytesFromQString(text));
   const CellPos current = grid_.Current();
   const QString shown = QStringFromDocumentBytes(grid_.Text(current));
   if (QTableWidgetItem* item = table_->item(current.row - 1, current.column - 1))
     item->setText(shown);
   else if (!shown.isEmpty())
     table_->setItem(current.row - 1, current.column - 1, new QTableWidgetItem(shown));
-  if (tooLong) ws_.services().prompts.Message(M::kTooLong);
+  if (tooLong)
+    ws_.services().prompts.Message(M::kTooLong);
+  else if (cut)
+    ws_.services().prompts.Message(M::kCellCut);
 }
 
 void TableMakerDialog::StoreProp(CellProp prop, const QString& value, TableGrid::Scope scope) {

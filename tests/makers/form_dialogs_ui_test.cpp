@@ -392,10 +392,16 @@ TEST_F(FormDialogsTest, DoubleClickOnTheBackgroundEmptiesTheFieldsAndTheMethod) 
       EXPECT_TRUE(Find(d, field)->text().isEmpty()) << field;
     EXPECT_EQ(Find(d, "RowsText")->text(), "3") << "rows and columns stay";
     EXPECT_FALSE(Find<QRadioButton>(d, "PostOption")->isChecked());
+    // With no method the action part is off again, as at opening.
+    EXPECT_FALSE(Find<QWidget>(d, "ActionFrame")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(d, "ActionText")->isEnabled());
+    EXPECT_FALSE(Find<QPushButton>(d, "InsertFormButton")->isEnabled());
+    Find<QRadioButton>(d, "GetOption")->click();
+    EXPECT_TRUE(Find<QWidget>(d, "ActionText")->isEnabled());
+    EXPECT_EQ(d.focusWidget(), Find<QWidget>(d, "ActionText"));
     Click(d, "InsertFormButton");
   });
-  EXPECT_EQ(ws.prompts.MessageTexts(),
-            (std::vector<std::string>{"Choose a Form Method.", "Input a Form Action in the text box."}));
+  EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Input a Form Action in the text box."});
   EXPECT_EQ(Text(), "");
 }
 

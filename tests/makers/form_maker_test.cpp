@@ -97,7 +97,7 @@ TEST_F(FormMakerTest, FormTagMessagesInTheirOrder) {
     FormMaker maker(FormDialogKind::Maker);
     if (c.chooseMethod) maker.ChooseMethod(FormMethod::Get);
     if (c.deselectAfter) maker.DoubleClickBackground();
-    EXPECT_TRUE(maker.ActionEnabled()) << "the double-click leaves the action part enabled";
+    EXPECT_EQ(maker.ActionEnabled(), !c.deselectAfter) << "the action part follows the method";
     Do(maker.InsertForm(c.action));
     EXPECT_EQ(ws.prompts.MessageTexts(), c.messages);
     for (const auto& shown : ws.prompts.messages) EXPECT_EQ(shown.title, "Quillmark 97");
@@ -236,10 +236,13 @@ TEST_F(FormMakerTest, DoubleClickEmptiesTheTextFieldsAndTheMethod) {
   maker.ChooseMethod(FormMethod::Post);
   const FormStep step = maker.DoubleClickBackground();
   EXPECT_EQ(maker.method(), FormMethod::None);
+  EXPECT_FALSE(maker.ActionEnabled()) << "no method, no action part";
   std::vector<std::string> cleared = step.clear;
   std::sort(cleared.begin(), cleared.end());
   EXPECT_EQ(cleared, (std::vector<std::string>{"ActionText", "CheckedBox", "FormText", "MaxLengthText", "NameText",
                                                "SizeText", "SrcText", "ValueText"}));
+  maker.ChooseMethod(FormMethod::Get);
+  EXPECT_TRUE(maker.ActionEnabled()) << "a method chosen again brings it back";
   FormMaker elements(FormDialogKind::Elements, T::Text);
   EXPECT_TRUE(elements.DoubleClickBackground().clear.empty());
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "makers/frame_custom_layouts.h"
 #include "makers/frame_dialogs.h"
 #include "makers/frame_maker.h"
+#include "makers/frame_numbering_widget.h"
 #include "makers/frame_preview_widget.h"
 #include "makers/frame_sketch_widget.h"
 #include "qt/qt_prompts.h"
@@ -175,6 +177,44 @@ TEST_F(FrameDialogsTest, CancellingFramePropertiesKeepsTheMakerOpen) {
   Run();
   EXPECT_EQ(Page().find("<FRAMESET"), std::string::npos);
   EXPECT_EQ(ws.appState.frames.FramePropsCancelled, 1);
+}
+
+TEST_F(FrameDialogsTest, TheFrameMakersScrollBarsByKeyboard) {
+  Then("Frames", [&](QWidget& d) { Find<QPushButton>(d, "Command1")->click(); });
+  Then("FrameMaker", [&](QWidget& d) {
+    // Each bar in turn by Tab, one step on by its arrow key (down for the
+    // row dividers, right for the column dividers).
+    const struct {
+      const char* name;
+      int key;
+    } bars[] = {{"VScroll1", Qt::Key_Down}, {"VScroll2", Qt::Key_Down}, {"HScroll1", Qt::Key_Right},
+                {"HScroll2", Qt::Key_Right}};
+    for (const auto& bar : bars) {
+      SCOPED_TRACE(bar.name);
+      auto* scroll = Find<QScrollBar>(d, bar.name);
+      EXPECT_EQ(d.focusWidget(), scroll);
+      if (d.focusWidget() != scroll) break;
+      Key(scroll, bar.key);
+      Key(scroll, bar.key);
+      EXPECT_EQ(scroll->value(), 2);
+      Key(scroll, Qt::Key_PageDown);
+      EXPECT_EQ(scroll->value(), 12);
+      Key(scroll, Qt::Key_Tab);
+    }
+    EXPECT_EQ(d.focusWidget(), Find(d, "Check1")) << "then on to the frame properties";
+    Key(&d, Qt::Key_Escape);
+  });
+  Run();
+}
+
+TEST(FrameNumberingTest, ThePictureHasItsBorderOnAllFourSides) {
+  FrameNumbering picture;
+  const QImage image = picture.grab().toImage();
+  const int right = image.width() - 1;
+  const int bottom = image.height() - 1;
+  for (const QPoint& p : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                          QPoint(right / 2, bottom), QPoint(right, bottom)})
+    EXPECT_EQ(image.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
 }
 
 TEST_F(FrameDialogsTest, CustomMadeStepsToDone) {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -272,6 +274,71 @@ TEST_F(TableDialogsTest, LongTextsAndResizesAreRefusedWithMessages) {
                                           Cell(" COLSPAN=4", "") + Cell("", "")}) +
                         "b")
       << "the third row keeps its span after shrinking and growing";
+}
+
+TEST_F(TableDialogsTest, ACellIsNeverCutInsideAReferenceAndTheCutIsSaid) {
+  const QString euro(QChar(0x20AC));
+  Maker("3", "1", [&](QWidget& d) {
+    auto* grid = Find<QTableWidget>(d, "Grid1");
+    auto* text = Find(d, "Text1");
+    // 255 characters, but the euro sign takes seven bytes as "&#8364;".
+    text->setText(QString(254, 'a') + euro);
+    EXPECT_EQ(grid->item(0, 0)->text(), QString(254, 'a'));
+    grid->setCurrentCell(1, 0);
+    text->setText(QString(248, 'b') + euro);  // just fits: nothing to say
+    grid->setCurrentCell(2, 0);
+    text->setText(QString(250, 'c') + euro + "d");
+    Find<QPushButton>(d, "Command1")->click();
+  });
+  EXPECT_EQ(ws.prompts.MessageTexts(), (std::vector<std::string>{"The cell text was too long and its end was cut off.",
+                                                                 "The cell text was too long and its end was cut off."}));
+  EXPECT_EQ(Text(), "a" +
+                        Table("<TABLE>", {Cell("", std::string(254, 'a').c_str()),
+                                          Cell("", (std::string(248, 'b') + "&#8364;").c_str()),
+                                          Cell("", std::string(250, 'c').c_str())}) +
+                        "b");
+}
+
+TEST_F(TableDialogsTest, TheCurrentCellOfARangeIsMarked) {
+  Maker("2", "3", [&](QWidget& d) {
+    auto* grid = Find<QTableWidget>(d, "Grid1");
+    grid->setCurrentCell(0, 1);
+    grid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 2), true);
+    Find(d, "Text1")->setFocus();  // where a click in the grid sends the keys
+    const QImage image = grid->viewport()->grab().toImage();
+    auto at = [&](int row, int column, int dx, int dy) {
+      const QRect cell = grid->visualRect(grid->model()->index(row, column));
+      return image.pixelColor(cell.left() + (dx < 0 ? cell.width() + dx : dx),
+                              cell.top() + (dy < 0 ? cell.height() + dy : dy));
+    };
+    const QColor selected = at(1, 2, 10, 10);
+    EXPECT_EQ(at(0, 0, 10, 10), selected) << "the rest of the range looks alike";
+    EXPECT_NE(at(0, 1, 10, 10), selected) << "the current cell stands out";
+    for (const auto& [dx, dy] : {std::pair{0, 10}, std::pair{-2, 10}, std::pair{10, 0}, std::pair{10, -2}})
+      EXPECT_NE(at(0, 1, dx, dy), at(0, 1, 10, 10)) << "framed at " << dx << "," << dy;
+    Key(&d, Qt::Key_Escape);
+  });
+}
+
+TEST_F(TableDialogsTest, TheViewScrollBarsByKeyboard) {
+  Maker("2", "2", [&](QWidget& d) {
+    auto* grid = Find<QTableWidget>(d, "Grid1");
+    auto* heights = Find<QScrollBar>(d, "VScroll1");
+    auto* widths = Find<QScrollBar>(d, "HScroll1");
+    ASSERT_EQ(d.focusWidget(), grid);
+    Key(grid, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), heights) << "Tab goes from the grid to the row heights";
+    Key(heights, Qt::Key_Down);
+    EXPECT_EQ(heights->value(), 110);
+    EXPECT_EQ(grid->rowHeight(1), 110 * d.logicalDpiY() / 1440);
+    Key(heights, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), widths);
+    Key(widths, Qt::Key_Right);
+    Key(widths, Qt::Key_PageDown);
+    EXPECT_EQ(widths->value(), 600);
+    EXPECT_EQ(grid->columnWidth(0), 600 * d.logicalDpiX() / 1440);
+    Key(&d, Qt::Key_Escape);
+  });
 }
 
 TEST_F(TableDialogsTest, InsertImagePutsTheTagIntoTheCellAndACancelChangesNothing) {

@@ -79,6 +79,32 @@ TEST(TableGrid, ACellKeepsAtMost255Characters) {
   EXPECT_EQ(grid.Text({1, 1}), std::string(255, 'b'));
 }
 
+TEST(TableGrid, ACutNeverEndsInsideACharacterReference) {
+  const std::string a254(254, 'a');
+  const struct {
+    const char* label;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"254 characters and a euro sign", a254 + "&#8364;", a254},
+      {"the reference just fits", std::string(248, 'a') + "&#8364;", std::string(248, 'a') + "&#8364;"},
+      {"the cut falls on its semicolon", std::string(249, 'a') + "&#8364;", std::string(249, 'a')},
+      {"a hexadecimal reference", std::string(250, 'a') + "&#x20AC;b", std::string(250, 'a')},
+      {"a named reference", std::string(252, 'a') + "&amp;", std::string(252, 'a')},
+      {"a reference before the cut stays", std::string(240, 'a') + "&#8364;" + std::string(20, 'b'),
+       std::string(240, 'a') + "&#8364;" + std::string(8, 'b')},
+      {"a lone ampersand is a character", a254 + "& b", a254 + "&"},
+      {"an ampersand far back starts nothing", std::string(200, 'a') + "&" + std::string(100, 'b'),
+       std::string(200, 'a') + "&" + std::string(54, 'b')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TableGrid grid(1, 1);
+    EXPECT_EQ(grid.SetCurrentText(c.text), c.kept != c.text) << "says whether it cut";
+    EXPECT_EQ(grid.Text({1, 1}), c.kept);
+  }
+}
+
 TEST(TableGrid, SizesOutsideTheStoreAreHeldToOneToFifty) {
   TableGrid grid(0, 80);
   EXPECT_EQ(grid.Rows(), 1);
