@@ -18,6 +18,7 @@ namespace {
 // output, through the C and the C++ streams alike, and closing it must not
 // report a late failure (a full disk, a network file system).
 int FinishTextMode(int code) {
+  if (!std::cout) return 2;  // the command has told already
   const int finished = qm::FinishOutput(code, std::cout, std::cerr);
   if (finished != code) return finished;
   errno = 0;
