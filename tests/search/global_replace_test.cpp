@@ -401,6 +401,23 @@ TEST_F(GlobalReplaceTest, ADamagedBackupIsRefusedAndKeptAside) {
   }
 }
 
+// A backup kept by the version before, whose lines have no hash of the old
+// bytes, is still undone.
+TEST_F(GlobalReplaceTest, ABackupOfTheVersionBeforeIsStillUndone) {
+  Write("a.htm", "<B>a");
+  Replace({"a.htm"}, "<B>", "<I>");
+  const fs::path manifest = fs::path(ws.appState.globalReplace.backupFolder) / "manifest";
+  std::string text = TempDir::ReadFile(manifest);
+  text.replace(text.find(" 2\n"), 3, " 1\n");
+  // Drop the third field, the old bytes' hash.
+  const size_t line = text.find('\n') + 1;
+  const size_t third = text.find(' ', text.find(' ', line) + 1) + 1;
+  text.erase(third, text.find(' ', third) + 1 - third);
+  std::ofstream(manifest, std::ios::binary | std::ios::trunc) << text;
+  EXPECT_EQ(UndoLastReplace(ws), 1);
+  EXPECT_EQ(Read("a.htm"), "<B>a");
+}
+
 // The backup of the run before cannot be removed (someone else's folder
 // inside it): the new backup still takes its place, and the new run can be
 // undone.
