@@ -226,6 +226,8 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
 
   std::filesystem::path dir = real.parent_path();
   if (dir.empty()) dir = ".";
+  // From here on an existing target is a regular file, which may be written
+  // in place.
   const bool inPlaceAllowed = existed;
   if (inPlaceAllowed && (old.st_nlink > 1 || !CanCreateFilesIn(dir))) {
     return WriteInPlace(real, bytes);
