@@ -155,7 +155,7 @@ void ReplaceBackup::CloseFiles() {
 
 void ReplaceBackup::Start() {
   CloseFiles();
-  started_ = promoted_ = anyWritten_ = lostPrevious_ = false;
+  started_ = promoted_ = lostPrevious_ = false;
   dataEnd_ = manifestEnd_ = 0;
   // A run cut short between setting the old backup aside and putting the new
   // one in its place: the old one is still the last run's. Cut short later:
@@ -240,7 +240,6 @@ std::error_code ReplaceBackup::Keep(const std::string& path, std::string_view ol
     SyncFolder(ParentOf(folder_));
     promoted_ = true;
   }
-  anyWritten_ = true;
   return {};
 }
 
@@ -272,7 +271,7 @@ std::error_code ReplaceBackup::Finish() {
     std::error_code ignored;
     fs::remove_all(StagingFolder(), ignored);
   }
-  started_ = promoted_ = anyWritten_ = false;
+  started_ = promoted_ = false;
   return result;
 }
 

@@ -97,7 +97,6 @@ class ReplaceBackup {
   std::string folder_;
   bool started_ = false;   // this run's backup exists (staged or current)
   bool promoted_ = false;  // it has taken the place of the run before's
-  bool anyWritten_ = false;
   bool lostPrevious_ = false;
   int data_ = -1;
   int manifest_ = -1;
