@@ -205,6 +205,24 @@ TEST_F(ExternalProgramsTest, APreviewCopyNeverReplacesAFileItDidNotWrite) {
   EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ForeignPreviewCopyMessage(copy)});
 }
 
+// The copy was moved away and a link to it put in its place: the file as
+// opened is a link, not the copy, and what it leads to is not replaced.
+TEST_F(ExternalProgramsTest, ALinkInThePlaceOfThePreviewCopyIsNotOurs) {
+  ws.settings.Write("Apps", "Browser", Program("browser"));
+  const std::string page = dir.WriteFile("a.htm", "old").string();
+  const std::string copy = (dir.path() / "qmrktemp.htm").string();
+  const std::string kept = (dir.path() / "kept.htm").string();
+  OpenDocument(page, "on screen", true);
+  ws.Run("mnuLinkBrowser1");
+  fs::rename(copy, kept);
+  fs::create_symlink("kept.htm", copy);
+  ws.ActiveEditor()->SetText("newer");
+  ws.Run("mnuLinkBrowser1");
+  EXPECT_EQ(TempDir::ReadFile(kept), "on screen\r\n");
+  EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ForeignPreviewCopyMessage(copy)});
+  EXPECT_EQ(ws.launcher.calls.size(), 1u);
+}
+
 TEST_F(ExternalProgramsTest, AnUntitledDocumentIsSavedFirstOrNothingStarts) {
   ws.settings.Write("Apps", "Browser", Program("browser"));
   NewDocument(ws);
