@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -129,10 +130,17 @@ int RunApplication(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
   Application app(std::make_unique<IniSettingsStore>(DefaultSettingsFile()));
-  app.state().commandLineDocument = ResolveDocumentPath(ParseCommandLine(args).document, startFolder);
+  const std::string document = ParseCommandLine(args).document;
+  const std::optional<std::string> resolved = ResolveDocumentPath(document, startFolder);
+  app.state().commandLineDocument = resolved.value_or(std::string());
 
   if (std::getenv("QUILLMARK_STARTUP_PROBE")) ArmStartupProbe(app.mainWindow());
   app.mainWindow().Start();
+  if (!resolved) {
+    std::fprintf(stderr, "quillmark: %s\n", UnresolvedDocumentMessage(document).c_str());
+    app.services().prompts.Message(UnresolvedDocumentMessage(document), kAppTitle, MessageButtons::Ok,
+                                   MessageIcon::Exclamation);
+  }
   const int exitCode = QApplication::exec();
   // The browser-preview copies go with the program.
   RemovePreviewCopies(app.state().previewCopies);

@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -88,9 +89,29 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   return cl;
 }
 
-std::string ResolveDocumentPath(const std::string& document, const std::string& startFolder) {
-  if (document.empty() || document.front() == '/' || startFolder.empty()) return document;
+std::optional<std::string> ResolveDocumentPath(const std::string& document, const std::string& startFolder) {
+  if (document.empty() || document.front() == '/') return document;
+  if (startFolder.empty() || startFolder.front() != '/') return std::nullopt;
   return startFolder.back() == '/' ? startFolder + document : startFolder + "/" + document;
+}
+
+std::string UnresolvedDocumentMessage(const std::string& document) {
+  return "The folder Quillmark was started in cannot be read, so the document named by a relative path was not "
+         "opened: " +
+         document;
+}
+
+int FinishOutput(int code, std::ostream& out, std::ostream& err) {
+  // A stream that failed earlier keeps the error of the write that failed.
+  if (out) {
+    errno = 0;
+    out.flush();
+    if (out) return code;
+  }
+  const int reason = errno ? errno : EIO;
+  err << "quillmark: write error: " << std::generic_category().message(reason) << "\n";
+  err.flush();
+  return 2;
 }
 
 std::string UsageText() {
@@ -136,8 +157,7 @@ int RunCheckCommand(const std::vector<std::string>& files, std::ostream& out, st
     }
     if (!check.errors.empty() && result == 0) result = 1;
   }
-  out.flush();
-  return result;
+  return FinishOutput(result, out, err);
 }
 
 int RunStripCommand(const std::string& file, const std::string& output, std::ostream& out, std::ostream& err) {
@@ -149,8 +169,7 @@ int RunStripCommand(const std::string& file, const std::string& output, std::ost
   const std::string stripped = StripHtml(read.bytes);
   if (output.empty()) {
     out.write(stripped.data(), static_cast<std::streamsize>(stripped.size()));
-    out.flush();
-    return out ? 0 : 2;
+    return FinishOutput(0, out, err);
   }
   std::error_code same;
   if (output == file || std::filesystem::equivalent(file, output, same)) {

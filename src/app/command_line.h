@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args);
 // The document path as the program keeps it: a relative one is taken from
 // `startFolder`, the folder the program was started in, since start-up
 // enters the working folder before it opens the document. The bytes of the
-// path are kept as they are.
-std::string ResolveDocumentPath(const std::string& document, const std::string& startFolder);
+// path are kept as they are. Nothing when the path is relative and the start
+// folder is not known (it was removed or cannot be read): the path would
+// name a file somewhere else, and one that begins with "-" would reach a
+// helper program as an option.
+std::optional<std::string> ResolveDocumentPath(const std::string& document, const std::string& startFolder);
+std::string UnresolvedDocumentMessage(const std::string& document);
 
 std::string UsageText();
+
+// Ends a text mode: flushes and checks `out`, the program's standard output.
+// When anything written to it was lost (a full disk, a closed pipe), says
+// "quillmark: write error: " and why on `err` and returns 2; returns `code`
+// otherwise.
+int FinishOutput(int code, std::ostream& out, std::ostream& err);
 
 // quillmark --check: each error of each file as "FILE:LINE:COLUMN: message"
 // on `out` (1-based line and column); a file that cannot be read is told on

@@ -21,9 +21,21 @@ namespace qm {
 // so a failure still leaves the old file whole. A file that can be written but
 // not read cannot be kept that way and is refused.
 //
-// A symbolic link keeps pointing at the file it named, which gets the bytes.
+// A symbolic link keeps pointing at the file it named, which gets the bytes;
+// a link that leads nowhere gets the file it names created. A device, named
+// pipe or socket is written through directly, never replaced by a file. A
+// temporary file of ours that a killed program left in the folder is removed
+// once it is an hour old.
+//
+// Writing past the process's file-size limit fails with EFBIG like any other
+// error (the signal that would end the program is ignored).
 //
 // Returns the error, empty on success.
 std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+
+// Makes a write past the file-size limit fail with EFBIG instead of ending
+// the program with SIGXFSZ. For the start of the program; the writer above
+// calls it too.
+void IgnoreFileSizeSignal();
 
 }  // namespace qm

@@ -90,6 +90,14 @@ std::string FileToShow(Workspace& ws, std::string_view saveFirstMessage) {
 
 }  // namespace
 
+std::string ProgramFileArgument(const std::string& file) {
+  if (file.empty() || file.front() == '/') return file;
+  std::error_code error;
+  const fs::path absolute = fs::absolute(file, error);
+  if (!error && absolute.is_absolute()) return absolute.string();
+  return "./" + file;
+}
+
 std::string CannotStartMessage(const std::string& program, std::string_view reason) {
   return "Can't start program: " + program + "\r\n" + std::string(reason);
 }
@@ -151,7 +159,8 @@ void PrintDocument(Workspace& ws) {
   if (!ws.ActiveEditor()) return;
   const std::string file = FileToShow(ws, kSaveToPrint);
   if (file.empty()) return;
-  if (const auto path = HelperProgramPath(ws, HelperProgram::PrinterProgram)) StartProgram(ws, *path, {file});
+  if (const auto path = HelperProgramPath(ws, HelperProgram::PrinterProgram))
+    StartProgram(ws, *path, {ProgramFileArgument(file)});
 }
 
 std::string BrowserFileArgument(const std::string& browserPath, const std::string& file) {
@@ -179,7 +188,7 @@ void ViewWithBrowser(Workspace& ws, int which) {
   if (!browser) return;
   // No browser conversation on this platform: the browser is always started
   // with the file as its one argument.
-  StartProgram(ws, *browser, {BrowserFileArgument(*browser, file)});
+  StartProgram(ws, *browser, {BrowserFileArgument(*browser, ProgramFileArgument(file))});
 }
 
 void RegisterExternalCommands(CommandHandlers& h) {

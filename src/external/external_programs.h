@@ -39,6 +39,11 @@ void ViewWithBrowser(Workspace& workspace, int which);
 // whose path ends in "iexplore.exe" (any case), the path as it is otherwise.
 std::string BrowserFileArgument(const std::string& browserPath, const std::string& file);
 
+// A document path as a helper program is given it: absolute, so that it can
+// never be read as an option ("./" before it where the current folder is not
+// known).
+std::string ProgramFileArgument(const std::string& file);
+
 std::string CannotStartMessage(const std::string& program, std::string_view reason);
 
 // F4, F5, F7, F8 and the File menu's Print.

@@ -17,11 +17,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The copy this run wrote at `path` and that still holds what was written.
+// Judged on the file as it is open: a link put in its place, or anything but
+// a regular file, is not ours.
 bool StillOurs(const PreviewCopies& copies, const std::string& path) {
   const auto it = std::find_if(copies.written.begin(), copies.written.end(),
                                [&](const PreviewCopies::Copy& c) { return c.path == path; });
   if (it == copies.written.end()) return false;
-  const FileRead now = ReadWholeFile(path);
+  const FileRead now = ReadBoundedFile(path, kLargestFileRead, /*followLinks=*/false);
   return now.status == FileReadStatus::Ok && ContentHash(now.bytes) == it->hash;
 }
 

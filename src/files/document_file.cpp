@@ -21,11 +21,11 @@ struct FdCloser {
 
 // Reads the whole file; with a limit, stops as soon as the limit is reached
 // and reports TooLarge.
-FileRead Read(const std::filesystem::path& path, std::optional<std::size_t> limit) {
+FileRead Read(const std::filesystem::path& path, std::optional<std::size_t> limit, bool followLinks = true) {
   FileRead out;
   // Non-blocking, so that opening a named pipe cannot hang the program; it is
   // refused below as not a regular file anyway.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW));
   if (fd < 0) return out;
   FdCloser closer{fd};
   struct stat st {};
@@ -58,6 +58,8 @@ FileRead Read(const std::filesystem::path& path, std::optional<std::size_t> limi
   bytes.resize(got);
   out.status = FileReadStatus::Ok;
   out.bytes = std::move(bytes);
+  out.device = static_cast<std::uint64_t>(st.st_dev);
+  out.inode = static_cast<std::uint64_t>(st.st_ino);
   return out;
 }
 
@@ -66,6 +68,10 @@ FileRead Read(const std::filesystem::path& path, std::optional<std::size_t> limi
 FileRead ReadDocumentFile(const std::filesystem::path& path) { return Read(path, kDocumentSizeLimit); }
 
 FileRead ReadWholeFile(const std::filesystem::path& path) { return Read(path, std::nullopt); }
+
+FileRead ReadBoundedFile(const std::filesystem::path& path, std::size_t limit, bool followLinks) {
+  return Read(path, limit, followLinks);
+}
 
 std::string LoadFailureMessage(FileReadStatus status, std::string_view path) {
   switch (status) {

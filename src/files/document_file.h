@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ inline constexpr std::size_t kDocumentSizeLimit = 32001;
 inline constexpr std::string_view kCannotOpenMessage = "Can't open file: ";
 inline constexpr std::string_view kTooLargeMessage = "Quillmark cannot open documents larger than 32K.";
 
+// Inserting a file and importing one with bare line feeds have no document
+// limit of their own, but a document cannot usefully hold more than 32K: a
+// file of this many bytes or more is refused rather than read whole.
+inline constexpr std::size_t kLargestFileRead = 16 * 1024 * 1024;
+
 enum class FileReadStatus {
   Ok,
   CannotOpen,  // missing, a folder or other non-file, no permission
@@ -23,6 +29,10 @@ enum class FileReadStatus {
 struct FileRead {
   FileReadStatus status = FileReadStatus::CannotOpen;
   std::string bytes;  // the whole file, byte for byte; empty unless Ok
+  // Which file was read (as the open file told), so that two names of one
+  // file can be recognised; zero unless Ok.
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
 };
 
 // Reads a document file whole, refusing one of kDocumentSizeLimit bytes or
@@ -30,9 +40,15 @@ struct FileRead {
 // a file that grows between the look and the read cannot slip through.
 FileRead ReadDocumentFile(const std::filesystem::path& path);
 
-// Reads a file whole without a size limit (inserting a file, importing a
-// file with bare line feeds).
+// Reads a file whole without a size limit (the command-line tools).
 FileRead ReadWholeFile(const std::filesystem::path& path);
+
+// Reads a regular file whole, refusing one of `limit` bytes or more as
+// TooLarge without reading it. With `followLinks` false a symbolic link is
+// not followed and counts as CannotOpen. The file is opened first and then
+// judged as it is open, so that it cannot be swapped between the look and the
+// read.
+FileRead ReadBoundedFile(const std::filesystem::path& path, std::size_t limit, bool followLinks = true);
 
 // What the user sees when a document cannot be loaded: "Can't open file: " +
 // the path for CannotOpen and ReadError, the 32K message for TooLarge, and

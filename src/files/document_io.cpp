@@ -26,6 +26,19 @@ std::string SaveDocumentAs(Prompts& prompts, std::string& saveDirectory) {
   return *chosen;
 }
 
+bool IsReadOnlyFailure(const std::error_code& error) {
+  // Failures to open the target for writing: it is read-only, in use, or
+  // its folder is missing.
+  const int code = error.value();
+  return error.category() == std::generic_category() &&
+         (code == EACCES || code == EPERM || code == EROFS || code == ENOENT || code == ENOTDIR || code == EISDIR ||
+          code == ETXTBSY);
+}
+
+std::string SaveFailureText(const std::error_code& error) {
+  return IsReadOnlyFailure(error) ? "Read only file.  Use Save As to save the file." : error.message();
+}
+
 bool SaveDocument(const std::string& path, const std::string& text, Prompts& prompts) {
   std::error_code error;
   {
@@ -33,15 +46,10 @@ bool SaveDocument(const std::string& path, const std::string& text, Prompts& pro
     error = WriteFileAtomically(path, text + "\r\n");
   }
   if (!error) return true;
-  // Failures to open the target for writing: it is read-only, in use, or
-  // its folder is missing.
-  const int code = error.value();
-  if (error.category() == std::generic_category() &&
-      (code == EACCES || code == EPERM || code == EROFS || code == ENOENT || code == ENOTDIR ||
-       code == EISDIR || code == ETXTBSY)) {
-    prompts.Message("Read only file.  Use Save As to save the file.");
+  if (IsReadOnlyFailure(error)) {
+    prompts.Message(SaveFailureText(error));
   } else {
-    prompts.Message(error.message(), kAppTitle, MessageButtons::Ok, MessageIcon::Exclamation);
+    prompts.Message(SaveFailureText(error), kAppTitle, MessageButtons::Ok, MessageIcon::Exclamation);
   }
   return false;
 }

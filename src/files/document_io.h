@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 namespace qm {
 
@@ -20,6 +21,12 @@ std::string SaveDocumentAs(Prompts& prompts, std::string& saveDirectory);
 // written at all gets "Read only file.  Use Save As to save the file.", any
 // other failure the system's description of it.
 bool SaveDocument(const std::string& path, const std::string& text, Prompts& prompts);
+
+// What the user is told when a document could not be written: "Read only
+// file.  Use Save As to save the file." where the target cannot be written at
+// all (read-only, in use, its folder missing), else the system's description.
+std::string SaveFailureText(const std::error_code& error);
+bool IsReadOnlyFailure(const std::error_code& error);
 
 // The folder part of a path, with its trailing separator ("/a/b/" for "/a/b/c.htm").
 std::string FolderOf(const std::string& path);

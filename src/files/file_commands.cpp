@@ -49,6 +49,10 @@ int PlaceInNewWindow(Workspace& ws, const std::string& path, const std::string& 
 
 }  // namespace
 
+std::string TooLargeToImportMessage(const std::string& path) {
+  return "Quillmark cannot open files of 16 MB or more: " + path;
+}
+
 void OpenDocumentDialog(Workspace& ws) {
   AppState& state = ws.state();
   FileDialogRequest request;
@@ -100,10 +104,12 @@ void InsertFile(Workspace& ws) {
     return;
   }
   state.LastInsertedFile = *chosen;
-  const FileRead read = ReadWholeFile(*chosen);
+  // A file far past what a document can hold is refused before it is read,
+  // however large it is.
+  const FileRead read = ReadBoundedFile(*chosen, kLargestFileRead);
   if (read.status == FileReadStatus::Ok) {
     editor->SetSelText(read.bytes);
-  } else if (read.status == FileReadStatus::ReadError) {
+  } else if (read.status == FileReadStatus::ReadError || read.status == FileReadStatus::TooLarge) {
     prompts.Message("Error encountered while trying to open file.  File could be too large or not a text file.",
                     "Open Error", MessageButtons::Ok, MessageIcon::Exclamation);
   }
@@ -177,7 +183,11 @@ void ImportUnixFile(Workspace& ws) {
 
 int LoadUnixFile(Workspace& ws, const std::string& path) {
   Prompts& prompts = ws.services().prompts;
-  const FileRead read = ReadWholeFile(path);
+  const FileRead read = ReadBoundedFile(path, kLargestFileRead);
+  if (read.status == FileReadStatus::TooLarge) {
+    prompts.Message(TooLargeToImportMessage(path));
+    return 0;
+  }
   if (read.status != FileReadStatus::Ok) {
     prompts.Message(std::string(kCannotOpenMessage) + path);
     return 0;

@@ -35,7 +35,10 @@ void RefreshRecentFileMenus(Workspace& workspace);
 void OpenRecentFile(Workspace& workspace, int entry);
 
 void ImportUnixFile(Workspace& workspace);
+// Opens a file with bare line feeds; 0 (after telling the user) when it
+// cannot be read or has kLargestFileRead bytes or more.
 int LoadUnixFile(Workspace& workspace, const std::string& path);
+std::string TooLargeToImportMessage(const std::string& path);
 void ExportUnixFile(Workspace& workspace);
 
 // The handlers of the File menus' rows.

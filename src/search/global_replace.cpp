@@ -1,9 +1,14 @@
 #include "search/global_replace.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <map>
+#include <utility>
 
 #include "base/app_state.h"
+#include "base/atomic_write.h"
 #include "base/command_table.h"
 #include "base/folders.h"
 #include "base/workspace.h"
@@ -16,30 +21,6 @@ namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Reads a file whole unless it has `limit` bytes or more; only as many
-// bytes as the limit are ever read, however large the file.
-FileRead ReadBounded(const std::string& path, std::size_t limit) {
-  FileRead read;
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return read;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return read;
-  std::string bytes(limit, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(limit));
-  if (in.bad()) {
-    read.status = FileReadStatus::ReadError;
-    return read;
-  }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() >= limit) {
-    read.status = FileReadStatus::TooLarge;
-    return read;
-  }
-  read.status = FileReadStatus::Ok;
-  read.bytes = std::move(bytes);
-  return read;
-}
 
 bool SamePath(const std::string& a, const std::string& b) {
   if (a == b) return true;
@@ -89,13 +70,23 @@ std::string JoinFolderAndName(const std::string& folder, const std::string& name
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string UnsavedOpenDocumentMessage(const std::string& path) {
-  return "This file is open with unsaved changes and was not changed: " + path;
+std::string NoBackupMessage(const std::string& folder, const std::string& reason) {
+  return "Quillmark could not keep a copy for Undo Last Replace in " + folder + ": " + reason +
+         "\r\nNo more files were changed.";
 }
 
-std::string NoBackupMessage(const std::string& path, const std::string& reason) {
-  return "Quillmark could not keep a copy for Undo Last Replace, so this file was not changed: " + path +
-         "\r\n" + reason;
+std::string DiskFullMessage(const std::string& path, const std::string& reason) {
+  return "The disk is full: " + path + ": " + reason + "\r\nNo more files were changed.";
+}
+
+std::string LostUndoMessage(const std::string& folder) {
+  return "The run before this one can no longer be undone: its copies in " + folder + " were lost.";
+}
+
+std::string ReplacedCountMessage(int done, int selected) {
+  if (done == selected) return std::string(kReplacedInAllFiles);
+  if (done == 0) return "Text has not been replaced in any file.";
+  return "Text has been replaced in " + std::to_string(done) + " of " + std::to_string(selected) + " files.";
 }
 
 std::string ReplaceBackupFolder(const AppState& state) {
@@ -104,7 +95,8 @@ std::string ReplaceBackupFolder(const AppState& state) {
 }
 
 GlobalReplaceOutcome RunGlobalReplace(Workspace& ws, const std::string& folder, const std::vector<std::string>& names,
-                                      const std::string& findText, const std::string& replaceText) {
+                                      const std::string& findText, const std::string& replaceText,
+                                      const GlobalReplaceHooks& hooks) {
   GlobalReplaceOutcome outcome;
   if (findText.empty()) return outcome;
   Prompts& prompts = ws.services().prompts;
@@ -113,40 +105,76 @@ GlobalReplaceOutcome RunGlobalReplace(Workspace& ws, const std::string& folder, 
   s.LastSearchText = findText;
   ReplaceBackup backup(ReplaceBackupFolder(ws.state()));
   backup.Start();
+  std::vector<FileProblem> problems;
+  std::string stopped;  // the fault that ended the run early
+  int namesDone = 0;
+  // Each file once, however many of the names lead to it: the first name's
+  // result stands for them all.
+  std::map<std::pair<std::uint64_t, std::uint64_t>, bool> seen;
   {
     BusyPointer busy(prompts);
     for (const std::string& name : names) {
       const std::string path = JoinFolderAndName(folder, name);
       if (OpenWithUnsavedChanges(ws, path)) {
-        prompts.Message(UnsavedOpenDocumentMessage(path));
+        problems.push_back({path, kUnsavedOpenReason});
         continue;
       }
-      const FileRead read = ReadBounded(path, kGlobalReplaceSizeLimit);
+      const FileRead read = ReadBoundedFile(path, kGlobalReplaceSizeLimit);
       if (read.status == FileReadStatus::TooLarge) {
-        prompts.Message(kTooLarge64KMessage);
+        problems.push_back({path, kTooLargeReason});
         continue;
       }
       if (read.status != FileReadStatus::Ok) {
-        prompts.Message(std::string(kCannotOpenMessage) + path);
+        problems.push_back({path, kCannotOpenReason});
         continue;
       }
+      const auto identity = std::make_pair(read.device, read.inode);
+      if (const auto it = seen.find(identity); it != seen.end()) {
+        if (it->second) ++namesDone;
+        continue;
+      }
+      seen[identity] = false;
       std::string text = read.bytes;
       s.ReplaceCount = ReplaceEveryMatch(text, findText, replaceText, s.MatchCase);
-      if (const std::error_code error = backup.Keep(path, read.bytes)) {
-        prompts.Message(NoBackupMessage(path, error.message()), kAppTitle, MessageButtons::Ok,
-                        MessageIcon::Exclamation);
+      text += "\r\n";
+      if (const std::error_code error = backup.Keep(path, read.bytes, text)) {
+        stopped = NoBackupMessage(backup.folder(), error.message());
+        break;
+      }
+      if (const std::error_code error = WriteFileAtomically(path, text)) {
+        backup.NotWritten();
+        const int code = error.value();
+        if (error.category() == std::generic_category() && (code == ENOSPC || code == EDQUOT)) {
+          // Every file after this one would fail the same way.
+          stopped = DiskFullMessage(path, error.message());
+          break;
+        }
+        problems.push_back({path, IsReadOnlyFailure(error) ? kReadOnlyReason : error.message()});
         continue;
       }
-      if (!SaveDocument(path, text, prompts)) continue;
-      text += "\r\n";
-      backup.Written(path, text);
+      if (hooks.pageWritten) hooks.pageWritten(path);
+      seen[identity] = true;
+      // The new bytes may be a new file (the writer renames), which a later
+      // name such as a symbolic link now leads to.
+      struct stat now {};
+      if (::stat(path.c_str(), &now) == 0)
+        seen[{static_cast<std::uint64_t>(now.st_dev), static_cast<std::uint64_t>(now.st_ino)}] = true;
+      ++namesDone;
       ++outcome.filesWritten;
       outcome.replacements += s.ReplaceCount;
     }
     s.ReplaceCount = 0;
     s.SearchExhausted = false;
   }
-  prompts.Message(kReplacedInAllFiles);
+  backup.Finish();
+  std::string message = ReplacedCountMessage(namesDone, static_cast<int>(names.size()));
+  if (!stopped.empty()) message += "\r\n\r\n" + stopped;
+  if (!problems.empty()) message += "\r\n\r\nThese files were not changed:\r\n" + ProblemLines(problems);
+  if (backup.LostPreviousBackup()) message += "\r\n\r\n" + LostUndoMessage(backup.folder());
+  if (stopped.empty() && problems.empty() && !backup.LostPreviousBackup())
+    prompts.Message(message);
+  else
+    prompts.Message(message, kAppTitle, MessageButtons::Ok, MessageIcon::Exclamation);
   return outcome;
 }
 

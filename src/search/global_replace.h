@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,12 @@ struct AppState;
 inline constexpr std::string_view kGlobalReplaceDialog = "GlobalReplace";
 // Files of this many bytes or more are left alone.
 inline constexpr std::size_t kGlobalReplaceSizeLimit = 64001;
-inline constexpr std::string_view kTooLarge64KMessage = "Quillmark cannot open documents larger than 64K.";
 inline constexpr std::string_view kReplacedInAllFiles = "Text has been replaced in all files.";
+// Why a file was left alone, in the list at the end of a run.
+inline constexpr const char* kCannotOpenReason = "it cannot be opened";
+inline constexpr const char* kTooLargeReason = "it is larger than 64K";
+inline constexpr const char* kUnsavedOpenReason = "it is open with unsaved changes";
+inline constexpr const char* kReadOnlyReason = "it is read-only";
 // The file list's patterns.
 inline constexpr std::string_view kGlobalReplacePatterns = "*.html;*.htm";
 
@@ -40,16 +45,28 @@ struct GlobalReplaceOutcome {
   int replacements = 0;
 };
 
+// For tests: called after each file was written, before the next is read.
+struct GlobalReplaceHooks {
+  std::function<void(const std::string& path)> pageWritten;
+};
+
 // The Replace button: every named file of `folder`, in order, is read,
 // replaced throughout and written back whole with one CR LF added (also
-// when nothing matched), each through the atomic writer and after its old
-// bytes went into the undo backup. A file that cannot be read, is too large,
-// is open with unsaved changes in a document window or cannot be written is
-// reported and left as it was; the run goes on. Ends with the message that
-// the text was replaced. Uses the search state's text and Match Case.
+// when nothing matched), each through the atomic writer and only after its
+// old bytes and what it is about to hold went into the undo backup. A file
+// reached by two names is replaced once. A file that cannot be read, is too
+// large, is open with unsaved changes in a document window or cannot be
+// written is left as it was and the run goes on; a fault that every later
+// file would meet too (no undo backup can be kept, the disk is full) ends the
+// run. Ends with one message: that the text was replaced in all files, or
+// in how many, with the fault that ended the run and the files left alone,
+// each with its reason. Uses the search state's text and Match Case.
 GlobalReplaceOutcome RunGlobalReplace(Workspace& workspace, const std::string& folder,
                                       const std::vector<std::string>& names, const std::string& findText,
-                                      const std::string& replaceText);
+                                      const std::string& replaceText, const GlobalReplaceHooks& hooks = {});
+
+// The message at the end of a run: all, none, or how many of the selected.
+std::string ReplacedCountMessage(int done, int selected);
 
 // The folder of the undo backup.
 std::string ReplaceBackupFolder(const AppState& state);
@@ -58,8 +75,9 @@ bool CanUndoLastReplace(Workspace& workspace);
 // Puts back every file of the last global replace (see ReplaceBackup::Undo).
 int UndoLastReplace(Workspace& workspace);
 
-std::string UnsavedOpenDocumentMessage(const std::string& path);
-std::string NoBackupMessage(const std::string& path, const std::string& reason);
+std::string NoBackupMessage(const std::string& folder, const std::string& reason);
+std::string DiskFullMessage(const std::string& path, const std::string& reason);
+std::string LostUndoMessage(const std::string& folder);
 
 // "&Global Replace..." opens the dialog.
 void RegisterGlobalReplaceCommands(CommandHandlers& handlers);

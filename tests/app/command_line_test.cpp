@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 
 #include "app/command_line.h"
 #include "support/temp_dir.h"
@@ -48,6 +51,16 @@ TEST(CommandLine, ARelativeDocumentIsTakenFromTheStartFolder) {
       {"", "/home/ann", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(ResolveDocumentPath(c.document, c.startFolder), c.path) << c.document;
+}
+
+// Started in a folder that was removed: the start folder is not known, and a
+// relative path ("-" first or not) is refused rather than kept relative.
+TEST(CommandLine, ARelativeDocumentIsRefusedWithoutAStartFolder) {
+  EXPECT_EQ(ResolveDocumentPath("--new-window=evil.htm", ""), std::nullopt);
+  EXPECT_EQ(ResolveDocumentPath("page.htm", ""), std::nullopt);
+  EXPECT_EQ(ResolveDocumentPath("/abs/page.htm", ""), "/abs/page.htm");
+  EXPECT_EQ(ResolveDocumentPath("", ""), "");
+  EXPECT_NE(UnresolvedDocumentMessage("-x.htm").find("-x.htm"), std::string::npos);
 }
 
 TEST(CommandLine, CheckAndStripTakeTheirFiles) {
@@ -144,6 +157,41 @@ TEST_F(CommandLineToolsTest, StripWritesToStandardOutputOrTheNamedFile) {
   EXPECT_EQ(RunStripCommand(page, text.string(), out, err), 0);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(TempDir::ReadFile(text), "Hi\r\n<ok>\r\n");
+}
+
+// Standard output on a full disk: nothing it is given arrives.
+class FullDiskBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override {
+    errno = ENOSPC;
+    return traits_type::eof();
+  }
+  std::streamsize xsputn(const char*, std::streamsize) override {
+    errno = ENOSPC;
+    return 0;
+  }
+};
+
+TEST_F(CommandLineToolsTest, OutputThatCannotBeWrittenIsToldAndExitsWith2) {
+  const std::string bad = dir.WriteFile("bad.htm", "x>").string();
+  const std::string clean = dir.WriteFile("clean.htm", "<B>x</B>").string();
+  struct Case {
+    const char* name;
+    std::function<int(std::ostream&)> run;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"strip", [&](std::ostream& o) { return RunStripCommand(bad, "", o, err); }, 2},
+      {"check with errors", [&](std::ostream& o) { return RunCheckCommand({bad}, o, err); }, 2},
+      {"check, nothing to print", [&](std::ostream& o) { return RunCheckCommand({clean}, o, err); }, 0},
+  };
+  for (const Case& c : cases) {
+    FullDiskBuffer full;
+    std::ostream o(&full);
+    err.str("");
+    EXPECT_EQ(c.run(o), c.exitCode) << c.name;
+    EXPECT_EQ(err.str(), c.exitCode ? "quillmark: write error: No space left on device\n" : "") << c.name;
+  }
 }
 
 TEST_F(CommandLineToolsTest, StripFailuresAreToldAndChangeNothing) {

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "base/atomic_write.h"
@@ -23,6 +30,20 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   EXPECT_FALSE(WriteFileAtomically(file, bytes));
   EXPECT_EQ(TempDir::ReadFile(file), bytes);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// Names up to the file system's limit of 255 bytes: the temporary file
+// beside them must not need a longer one.
+TEST(WriteFileAtomically, WritesFilesWithTheLongestNames) {
+  TempDir dir;
+  for (const size_t length : {249u, 250u, 255u}) {
+    const std::string name = std::string(length - 4, 'n') + ".htm";
+    const auto file = dir.path() / name;
+    EXPECT_FALSE(WriteFileAtomically(file, "new file")) << length;
+    EXPECT_FALSE(WriteFileAtomically(file, "replaced")) << length;
+    EXPECT_EQ(TempDir::ReadFile(file), "replaced") << length;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
 TEST(WriteFileAtomically, KeepsPermissionBitsAndLinks) {
@@ -268,6 +289,138 @@ TEST(WriteFileAtomically, WritesInPlaceWhenTheOwnerCannotBeGiven) {
     EXPECT_EQ(StatOf(file).st_gid, 0u);
     EXPECT_EQ(NamesIn(shared), std::vector<std::string>{"page.htm"});
   }
+}
+
+// The first write past the size limit would end the program (SIGXFSZ) if
+// the signal were not ignored; on the in-place path the old file would then
+// be left cut short. Run in a child whose signal is at its default, as a
+// program's is when it starts.
+TEST(WriteFileAtomically, ASizeLimitIsAnErrorNotTheEndOfTheProgram) {
+  for (const bool hardLinked : {false, true}) {
+    TempDir dir;
+    const std::string old(20000, 'o');
+    const auto file = dir.WriteFile("page.htm", old);
+    if (hardLinked) std::filesystem::create_hard_link(file, dir.path() / "other.htm");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      std::signal(SIGXFSZ, SIG_DFL);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 8192;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      const std::error_code result = WriteFileAtomically(file, std::string(30000, 'n'));
+      ::_exit(result == std::errc::file_too_large ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "EFBIG";
+    EXPECT_EQ(TempDir::ReadFile(file), old) << hardLinked;
+    EXPECT_EQ(NamesIn(dir.path()).size(), hardLinked ? 2u : 1u) << "no temporary file is left";
+  }
+}
+
+bool IsCharacterDevice(const std::filesystem::path& node) {
+  struct stat st {};
+  return ::lstat(node.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+}
+
+// A device is written through, never replaced by a regular file: a node made
+// like the null device in a folder of the test's own.
+TEST(WriteFileAtomically, ADeviceIsWrittenThroughAndStaysADevice) {
+  TempDir dir;
+  const auto node = dir.path() / "null";
+  if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    GTEST_SKIP() << "cannot make a device node: " << std::strerror(errno);
+  const auto link = dir.path() / "out.txt";
+  std::filesystem::create_symlink(node, link);
+  EXPECT_FALSE(WriteFileAtomically(node, "stripped text"));
+  EXPECT_FALSE(WriteFileAtomically(link, "stripped text"));
+  EXPECT_TRUE(IsCharacterDevice(node));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"null", "out.txt"}));
+}
+
+// A named pipe gets the bytes through the pipe and stays a pipe; one that
+// nobody reads fails at once instead of hanging.
+TEST(WriteFileAtomically, ANamedPipeIsWrittenThroughOrRefusedWithoutWaiting) {
+  TempDir dir;
+  const auto fifo = dir.path() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+  EXPECT_EQ(WriteFileAtomically(fifo, "nobody reads"), std::errc::no_such_device_or_address);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_FALSE(WriteFileAtomically(fifo, "through the pipe"));
+  char buffer[64] = {};
+  const ssize_t n = ::read(reader, buffer, sizeof buffer);
+  ::close(reader);
+  EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0), "through the pipe");
+  struct stat st {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"pipe"});
+}
+
+// A user who may create no file in /dev can still write to /dev/null and to
+// /dev/stdout (here a pipe of that user's, as a shell would make it).
+TEST(WriteFileAtomically, DevNullAndDevStdoutWorkForAnOrdinaryUser) {
+  const UnprivilegedRun run = RunUnprivileged([] {
+    // A process that changed its user may not open its own /proc/self/fd
+    // entries until it is made dumpable again, as an ordinary user's is.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    int fds[2];
+    if (::pipe(fds) != 0 || ::dup2(fds[1], STDOUT_FILENO) < 0) return -1;
+    if (const std::error_code e = WriteFileAtomically("/dev/null", "gone")) return 1000 + e.value();
+    if (const std::error_code e = WriteFileAtomically("/dev/stdout", "to the pipe")) return 2000 + e.value();
+    char buffer[64] = {};
+    const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+    return std::string(buffer, n > 0 ? static_cast<size_t>(n) : 0) == "to the pipe" ? 0 : 3000;
+  });
+  ASSERT_TRUE(run.ran) << run.error;
+  EXPECT_EQ(run.result, 0) << "1000 + errno for /dev/null, 2000 + errno for /dev/stdout, 3000: other bytes";
+  EXPECT_TRUE(IsCharacterDevice("/dev/null"));
+}
+
+// A link that leads nowhere gets the file it names, and stays a link; one
+// into a folder that does not exist is an error that changes nothing.
+TEST(WriteFileAtomically, ADanglingLinkGetsTheFileItNames) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "site");
+  const auto link = dir.path() / "out.txt";
+  std::filesystem::create_symlink("site/stripped.txt", link);
+  EXPECT_FALSE(WriteFileAtomically(link, "text"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(TempDir::ReadFile(dir.path() / "site" / "stripped.txt"), "text");
+
+  const auto nowhere = dir.path() / "nowhere.txt";
+  std::filesystem::create_symlink("missing/x.txt", nowhere);
+  EXPECT_EQ(WriteFileAtomically(nowhere, "text"), std::errc::no_such_file_or_directory);
+  EXPECT_TRUE(std::filesystem::is_symlink(nowhere));
+  const auto loop = dir.path() / "loop";
+  std::filesystem::create_symlink("loop", loop);
+  EXPECT_EQ(WriteFileAtomically(loop, "text"), std::errc::too_many_symbolic_link_levels);
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{"loop", "nowhere.txt", "out.txt", "site"}));
+}
+
+// Temporary files left by a program killed while writing go the next time
+// the folder is written: only names of ours, only this user's, only old ones.
+TEST(WriteFileAtomically, StaleTemporaryFilesOfOursAreRemoved) {
+  TempDir dir;
+  const auto page = dir.WriteFile("page.htm", "old");
+  const auto age = [&](const std::string& name, time_t secondsAgo) {
+    const auto file = dir.WriteFile(name, "partial");
+    const timespec times[2] = {{::time(nullptr) - secondsAgo, 0}, {::time(nullptr) - secondsAgo, 0}};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
+  };
+  age(".quillmark-a1B2c3", 2 * 3600);   // ours, old: goes
+  age(".page.htm.Zz9Yy8", 2 * 3600);    // an older version's, for this page: goes
+  age(".quillmark-d4E5f6", 60);         // ours, but a write may still be busy with it
+  age(".quillmark-notes", 2 * 3600);    // not a name of ours
+  age(".other.htm.Aa1Bb2", 2 * 3600);   // another page's: left for its own next write
+  age("quillmark-a1B2c3", 2 * 3600);    // not hidden: not ours
+  EXPECT_FALSE(WriteFileAtomically(page, "new"));
+  EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{".other.htm.Aa1Bb2", ".quillmark-d4E5f6", ".quillmark-notes",
+                                                           "page.htm", "quillmark-a1B2c3"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,24 @@ TEST_F(ExternalProgramsTest, APreviewCopyNeverReplacesAFileItDidNotWrite) {
   EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ForeignPreviewCopyMessage(copy)});
 }
 
+// The copy was moved away and a link to it put in its place: the file as
+// opened is a link, not the copy, and what it leads to is not replaced.
+TEST_F(ExternalProgramsTest, ALinkInThePlaceOfThePreviewCopyIsNotOurs) {
+  ws.settings.Write("Apps", "Browser", Program("browser"));
+  const std::string page = dir.WriteFile("a.htm", "old").string();
+  const std::string copy = (dir.path() / "qmrktemp.htm").string();
+  const std::string kept = (dir.path() / "kept.htm").string();
+  OpenDocument(page, "on screen", true);
+  ws.Run("mnuLinkBrowser1");
+  fs::rename(copy, kept);
+  fs::create_symlink("kept.htm", copy);
+  ws.ActiveEditor()->SetText("newer");
+  ws.Run("mnuLinkBrowser1");
+  EXPECT_EQ(TempDir::ReadFile(kept), "on screen\r\n");
+  EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ForeignPreviewCopyMessage(copy)});
+  EXPECT_EQ(ws.launcher.calls.size(), 1u);
+}
+
 TEST_F(ExternalProgramsTest, AnUntitledDocumentIsSavedFirstOrNothingStarts) {
   ws.settings.Write("Apps", "Browser", Program("browser"));
   NewDocument(ws);
@@ -232,6 +251,45 @@ TEST_F(ExternalProgramsTest, NothingToShow) {
   EXPECT_EQ(ws.prompts.MessageTexts(),
             (Texts{std::string(kOpenDocumentFirst), std::string(kOpenDocumentFirst), "Can't open file: " + (dir.path() / "gone.htm").string()}));
   EXPECT_TRUE(ws.launcher.calls.empty());
+}
+
+// Enters a folder for the life of the object, and goes back after.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : before_(fs::current_path()) { fs::current_path(folder); }
+  ~InFolder() { fs::current_path(before_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path before_;
+};
+
+// A document known by a relative path that looks like an option reaches the
+// browser and the printing program as a path, never as an option.
+TEST_F(ExternalProgramsTest, ARelativePathNeverReachesAProgramAsAnOption) {
+  const std::string browser = Program("browser");
+  const std::string printer = Program("printer");
+  ws.settings.Write("Apps", "Browser", browser);
+  ws.settings.Write("Apps", "PrinterProgram", printer);
+  fs::create_directory(dir.path() / "site");
+  const InFolder site(dir.path() / "site");
+  const std::string name = "--new-window=evil.htm";
+  dir.WriteFile("site/" + name, "<P>");
+  OpenDocument(name, "<P>", /*dirty=*/false);
+  ws.Run("mnuLinkBrowser1");
+  ws.Run("FilePrint");
+  const std::string absolute = (fs::current_path() / name).string();
+  ASSERT_EQ(ws.launcher.calls.size(), 2u);
+  EXPECT_EQ(ws.launcher.calls[0].arguments, Args{absolute});
+  EXPECT_EQ(ws.launcher.calls[1].arguments, Args{absolute});
+
+  // Where even the current folder is gone, "./" goes before the path.
+  fs::create_directory(dir.path() / "gone");
+  const InFolder gone(dir.path() / "gone");
+  fs::remove(dir.path() / "gone");
+  EXPECT_EQ(ProgramFileArgument(name), "./" + name);
+  EXPECT_EQ(ProgramFileArgument("/web/-a.htm"), "/web/-a.htm");
 }
 
 TEST_F(ExternalProgramsTest, PrintPassesTheFileOrThePreviewCopyOfTheTextOnScreen) {

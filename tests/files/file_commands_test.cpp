@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/document_commands.h"
+#include "files/document_file.h"
 #include "files/file_commands.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
@@ -151,6 +152,35 @@ TEST_F(FileCommandsTest, InsertFilePutsTheBytesAtTheCaretAndRemembersTheFile) {
   ws.prompts.files.push_back(std::nullopt);
   ws.Run("mnuInsertFile");
   EXPECT_EQ(ws.prompts.fileRequests.back().fileName, part.string());
+}
+
+// A file of several gigabytes (sparse, so it takes no room on the disk) is
+// refused with a message before any of it is read, by Insert File and by the
+// UNIX import alike; one just under the limit still comes in whole.
+TEST_F(FileCommandsTest, InsertAndImportRefuseAFileFarPastAnyDocument) {
+  const auto huge = dir.WriteFile("huge.htm", "");
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);
+  NewDocument(ws);
+  Editor().SetText("ab");
+  ws.prompts.files.push_back(huge.string());
+  ws.Run("mnuInsertFile");
+  EXPECT_EQ(Editor().Text(), "ab");
+  ASSERT_EQ(ws.prompts.messages.size(), 1u);
+  EXPECT_EQ(ws.prompts.messages[0].text,
+            "Error encountered while trying to open file.  File could be too large or not a text file.");
+  EXPECT_EQ(ws.prompts.messages[0].title, "Open Error");
+
+  ws.prompts.messages.clear();
+  ws.prompts.files.push_back(huge.string());
+  ws.Run("mnuOpenUNIX");
+  EXPECT_EQ(ws.documents.size(), 1u) << "no window for it";
+  EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{TooLargeToImportMessage(huge.string())});
+
+  std::filesystem::resize_file(huge, kLargestFileRead - 1);
+  ws.prompts.files.push_back(huge.string());
+  ws.Run("mnuOpenUNIX");
+  ASSERT_EQ(ws.documents.size(), 2u);
+  EXPECT_EQ(Editor().Text().size(), kLargestFileRead - 1);
 }
 
 TEST_F(FileCommandsTest, TheSizeWarningComesWithEveryChangePastTheLimit) {
