@@ -18,6 +18,9 @@ namespace qm {
 namespace {
 
 bool IsTextInput(QObject* o) {
+  // The document's edit control too: an Alt key that reached it was no
+  // menu's, and must not leave a letter in the page.
+  if (o->inherits("QsciScintillaBase")) return true;
   if (qobject_cast<QLineEdit*>(o) || qobject_cast<QAbstractSpinBox*>(o) || qobject_cast<QPlainTextEdit*>(o))
     return true;
   // A text browser is read-only; an editable rich-text box takes typing.

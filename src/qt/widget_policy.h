@@ -12,7 +12,8 @@ namespace qm {
 //    message, caption or list line may hold a tag or the user's own words,
 //    and a label left to guess would render "<HTML></HTML>" as nothing and
 //    "<b>name" in bold. Message boxes' texts are labels too.
-//  - Alt with a letter is an access key and is never typed into a text box:
+//  - Alt with a letter is an access key and is never typed into a text box
+//    or the document:
 //    the access key of a disabled button does nothing, instead of leaving its
 //    letter in the field that has the focus.
 // Installed on the application object, so it sees every widget as it is made

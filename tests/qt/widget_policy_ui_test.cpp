@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "qt/qt_prompts.h"
+#include "qt/scintilla_edit_surface.h"
 #include "qt/widget_policy.h"
 #include "qt/window_place.h"
 
@@ -115,6 +116,19 @@ TEST(UiPolicy, AnAccessKeyIsNeverTypedIntoAField) {
   EXPECT_EQ(cancelled, 1);
   QTest::keyClicks(field, "fz");  // plain typing is untouched
   EXPECT_EQ(field->text(), "fz");
+}
+
+TEST(UiPolicy, AnAccessKeyNoMenuTookLeavesNoLetterInTheDocument) {
+  InstallUiPolicy();
+  ScintillaEditSurface editor;
+  editor.show();
+  QApplication::setActiveWindow(&editor);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  editor.setFocus();
+  QTest::keyClick(&editor, Qt::Key_E, Qt::AltModifier);
+  EXPECT_EQ(editor.Text(), "");
+  QTest::keyClick(&editor, Qt::Key_E);
+  EXPECT_EQ(editor.Text(), "e");
 }
 
 TEST(UiPolicy, ASharedAccessKeyOpensTheSameMenuEveryTime) {
