@@ -64,17 +64,13 @@ InlineImageDialog::InlineImageDialog(Workspace& workspace, InlineImageModel& mod
 }
 
 QLineEdit* InlineImageDialog::TextBox(QWidget* parent, std::string_view field) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Ui(field));
+  QLineEdit* box = dialog_parts::TextBox(parent, field);
   AddField(box, EnterRunsOk(field));
   return box;
 }
 
 QPushButton* InlineImageDialog::MakeBrowse(QWidget* parent, const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
+  return MakePlainButton(parent, caption, name);
 }
 
 QWidget* InlineImageDialog::FileRows() {
