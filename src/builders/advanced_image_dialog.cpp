@@ -5,22 +5,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <initializer_list>
-#include <vector>
 
 #include "base/app_state.h"
 #include "base/help_topics.h"
 #include "base/workspace.h"
 #include "builders/advanced_image.h"
 #include "builders/builder_pickers.h"
-#include "qt/builder_dialog.h"
-#include "qt/centre_on_screen.h"
+#include "qt/dialog_parts.h"
+#include "qt/modal_dialog.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -33,41 +31,30 @@ using M = AdvancedImageModel;
 }  // namespace
 
 AdvancedImageDialog::AdvancedImageDialog(Workspace& workspace, AdvancedImageModel& model, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), model_(model) {
-  setObjectName("Video");
-  setWindowTitle("Advanced Inline Image");
-  setModal(true);
-  // F1 anywhere in the dialog opens its page (see the program's help key).
-  setProperty("helpTopic", kHelpContents);
+    : ModalDialog(workspace, "Video", "Advanced Inline Image", parent), workspace_(workspace), model_(model) {
+  SetHelpTopic(kHelpContents);
+  // It opens over Insert Inline Image, which keeps the keyboard afterwards.
+  SetReturnsFocusToDocument(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(VideoFrame());
   layout->addWidget(MapFrame());
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* ok = MakePlainButton(this, "&OK", "Command2");
+  QPushButton* ok = MakeButton("&OK", "Command2");
   connect(ok, &QPushButton::clicked, this, &AdvancedImageDialog::RunOk);
   buttons->addWidget(ok);
-  QPushButton* cancel = MakePlainButton(this, "&Cancel", "Command1");
+  QPushButton* cancel = MakeButton("&Cancel", "Command1");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
   clip_->setFocus();
 }
 
-QComboBox* AdvancedImageDialog::List(QWidget* parent, const char* name) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(name);
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  return list;
-}
-
 QWidget* AdvancedImageDialog::VideoFrame() {
   auto* frame = new QGroupBox("Video", this);
   auto* grid = new QGridLayout(frame);
   grid->addWidget(new QLabel("Enter filename of Video Clip:", frame), 0, 0, 1, 2);
-  clip_ = new QLineEdit(frame);
-  clip_->setObjectName(Ui(M::kClip));
+  clip_ = dialog_parts::TextBox(frame, M::kClip);
   grid->addWidget(clip_, 1, 0);
   QPushButton* browse = MakePlainButton(frame, "&Browse...", "Command3");
   connect(browse, &QPushButton::clicked, this, [this] {
@@ -76,8 +63,7 @@ QWidget* AdvancedImageDialog::VideoFrame() {
   });
   grid->addWidget(browse, 1, 1);
   grid->addWidget(new QLabel("Directory where clip will reside:", frame), 2, 0, 1, 2);
-  clipFolder_ = new QLineEdit(frame);
-  clipFolder_->setObjectName(Ui(M::kClipFolder));
+  clipFolder_ = dialog_parts::TextBox(frame, M::kClipFolder);
   grid->addWidget(clipFolder_, 3, 0);
   auto* note = new QLabel(
       "In the Inline Image dialog box, be sure to include the filename for a graphic that will replace the video "
@@ -87,12 +73,12 @@ QWidget* AdvancedImageDialog::VideoFrame() {
   grid->addWidget(note, 4, 0, 1, 2);
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel("Loop:", frame));
-  loop_ = List(frame, "Combo2");
+  loop_ = dialog_parts::EditableBox(frame, "Combo2");
   for (std::string_view item : M::kLoopItems) loop_->addItem(Ui(item));
   loop_->setCurrentIndex(-1);
   row->addWidget(loop_);
   row->addWidget(new QLabel("Start:", frame));
-  start_ = List(frame, "Combo1");
+  start_ = dialog_parts::EditableBox(frame, "Combo1");
   for (std::string_view item : M::kStartItems) start_->addItem(Ui(item));
   start_->setCurrentIndex(-1);
   row->addWidget(start_);
@@ -100,7 +86,8 @@ QWidget* AdvancedImageDialog::VideoFrame() {
   controls_ = new QCheckBox("&VCR Controls", frame);
   controls_->setObjectName(Ui(M::kControls));
   grid->addWidget(controls_, 6, 0, 1, 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{clip_, clipFolder_, loop_, start_, controls_}) WatchEnter(w, true);
+  for (QWidget* w : std::initializer_list<QWidget*>{clip_, clipFolder_, loop_, start_, controls_})
+    WatchEnter(w, [this] { RunOk(); });
   return frame;
 }
 
@@ -116,12 +103,11 @@ QWidget* AdvancedImageDialog::MapFrame() {
   mapLabel_ = new QLabel("Map name:", frame);
   mapLabel_->setObjectName("Label15");
   grid->addWidget(mapLabel_, 2, 0);
-  mapName_ = new QLineEdit(frame);
-  mapName_->setObjectName(Ui(M::kMapName));
+  mapName_ = dialog_parts::TextBox(frame, M::kMapName);
   grid->addWidget(mapName_, 2, 1);
   mapLabel_->setEnabled(false);
   mapName_->setEnabled(false);
-  WatchEnter(mapName_, false);
+  WatchEnter(mapName_, nullptr);
   // One map kind at a time; the name is for the client-side map only.
   connect(serverMap_, &QCheckBox::toggled, this, [this](bool on) {
     if (on) clientMap_->setChecked(false);
@@ -135,15 +121,6 @@ QWidget* AdvancedImageDialog::MapFrame() {
   return frame;
 }
 
-void AdvancedImageDialog::WatchEnter(QWidget* control, bool runsOk) {
-  std::vector<QObject*> targets{control};
-  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit()) targets.push_back(combo->lineEdit());
-  for (QObject* target : targets) {
-    target->installEventFilter(this);
-    if (runsOk) okFields_.insert(target);
-  }
-}
-
 void AdvancedImageDialog::RunOk() {
   model_.clip = DocumentBytesFromQString(clip_->text());
   model_.clipFolder = DocumentBytesFromQString(clipFolder_->text());
@@ -155,28 +132,6 @@ void AdvancedImageDialog::RunOk() {
   model_.mapName = DocumentBytesFromQString(mapName_->text());
   ApplyAdvancedImage(workspace_, model_);
   accept();
-}
-
-int AdvancedImageDialog::Run() {
-  CentreOnScreen(*this);
-  return exec();
-}
-
-bool AdvancedImageDialog::eventFilter(QObject* watched, QEvent* event) {
-  if (IsEnterPress(event)) {
-    if (okFields_.count(watched)) RunOk();
-    return true;  // in the map name Enter does nothing
-  }
-  return QDialog::eventFilter(watched, event);
-}
-
-void AdvancedImageDialog::keyPressEvent(QKeyEvent* event) {
-  // No default button: Enter outside the OK fields does nothing.
-  if (IsEnterPress(event)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace qm

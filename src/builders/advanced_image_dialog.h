@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QDialog>
-
-#include <set>
+#include "qt/modal_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,26 +18,17 @@ class Workspace;
 // folder boxes, the two lists and the VCR Controls box, runs
 // ApplyAdvancedImage and closes; Enter elsewhere does nothing. It writes
 // nothing into the document.
-class AdvancedImageDialog : public QDialog {
+class AdvancedImageDialog : public ModalDialog {
  public:
   AdvancedImageDialog(Workspace& workspace, AdvancedImageModel& model, QWidget* parent);
-
-  int Run();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* VideoFrame();
   QWidget* MapFrame();
-  QComboBox* List(QWidget* parent, const char* name);
-  void WatchEnter(QWidget* control, bool runsOk);
   void RunOk();
 
   Workspace& workspace_;
   AdvancedImageModel& model_;
-  std::set<QObject*> okFields_;
   QLineEdit* clip_ = nullptr;
   QLineEdit* clipFolder_ = nullptr;
   QComboBox* loop_ = nullptr;

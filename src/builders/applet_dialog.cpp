@@ -4,15 +4,16 @@
 #include <QVBoxLayout>
 
 #include "base/help_topics.h"
+#include "base/workspace.h"
 #include "builders/applet_builder.h"
 #include "builders/applet_preview_widget.h"
-#include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
 #include "qt/centre_on_screen.h"
+#include "qt/dialog_parts.h"
 
 namespace qm {
 
-using namespace media_parts;
+using namespace dialog_parts;
 
 bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
   using M = AppletModel;
@@ -83,7 +84,7 @@ bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
     if (dialog.isVisible() && dialog.size() != before) CentreOnScreen(dialog);
   });
 
-  layout->addLayout(OkCancelRow(dialog, ws));
+  layout->addLayout(OkCancelRow(dialog));
   AddFields(dialog, {M::kCode, M::kAlt, M::kCodebase, M::kHeight, M::kWidth, M::kVspace, M::kHspace, M::kAlign},
             M::kEnterFields);
   return dialog.Run() == QDialog::Accepted;

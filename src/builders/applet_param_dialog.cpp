@@ -4,14 +4,15 @@
 #include <QVBoxLayout>
 
 #include "base/help_topics.h"
+#include "base/workspace.h"
 #include "builders/applet_param.h"
-#include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
+#include "qt/dialog_parts.h"
 
 namespace qm {
 namespace {
 
-using namespace media_parts;
+using namespace dialog_parts;
 
 // The shared frame, except that a successful OK action leaves the dialog
 // open with its fields as they were; "&Done" closes it.
@@ -52,7 +53,7 @@ bool RunAppletParamDialog(Workspace& ws, QWidget* parent, AppletParamModel& mode
   done->setAutoDefault(false);
   QObject::connect(done, &QPushButton::clicked, &dialog, [&dialog] { dialog.Done(); });
   row->addWidget(done);
-  row->addWidget(HelpButton(dialog, ws));
+  row->addWidget(dialog.MakeHelpButton());
   layout->addLayout(row);
 
   AddFields(dialog, {M::kName, M::kValue}, M::kEnterFields);

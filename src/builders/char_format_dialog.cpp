@@ -2,33 +2,28 @@
 // the style boxes. OK copies the choices into the model and closes; the
 // command then wraps the selection. No field runs OK on Enter.
 #include <QCheckBox>
-#include <QDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "base/app_state.h"
-#include "base/edit_surface.h"
+#include "base/workspace.h"
 #include "builders/builder_pickers.h"
 #include "builders/char_format.h"
-#include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
-#include "qt/centre_on_screen.h"
 #include "qt/colour_box.h"
+#include "qt/dialog_parts.h"
+#include "qt/modal_dialog.h"
 
 namespace qm {
 namespace {
 
-using namespace media_parts;
+using namespace dialog_parts;
 
 // The installed screen fonts, read when the dialog opens.
 QComboBox* FontBox(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName("Combo3");
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
+  QComboBox* combo = EditableBox(parent, "Combo3");
   QStringList families = QFontDatabase::families();
   families.sort(Qt::CaseInsensitive);
   combo->addItems(families);
@@ -37,25 +32,16 @@ QComboBox* FontBox(QWidget* parent) {
   return combo;
 }
 
-QComboBox* EditableBox(QWidget* parent, const char* name, const auto& items, std::string_view text) {
+QComboBox* EditableList(QWidget* parent, const char* name, const auto& items, std::string_view text) {
   auto* combo = ListBox(parent, name, items, true);
   combo->setEditText(Ui(text));
   return combo;
 }
 
-QCheckBox* StyleBox(QWidget* parent, const CharStyle& style) {
-  auto* box = new QCheckBox(Ui(style.caption), parent);
-  box->setObjectName(Ui(style.box));
-  return box;
-}
-
 }  // namespace
 
 bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model) {
-  QDialog dialog(parent);
-  dialog.setObjectName("FormatChar");
-  dialog.setWindowTitle("Format Characters");
-  dialog.setModal(true);
+  ModalDialog dialog(ws, "FormatChar", "Format Characters", parent);
   auto* layout = new QVBoxLayout(&dialog);
 
   auto* grid = new QGridLayout;
@@ -77,10 +63,10 @@ bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model)
   colourBox->setObjectName("Label3");
   colourBox->setToolTip("Choose a colour");
   grid->addWidget(colourBox, 1, 2);
-  auto* size = EditableBox(&dialog, "Combo1", kFontSizeItems, "Default");
+  auto* size = EditableList(&dialog, "Combo1", kFontSizeItems, "Default");
   grid->addWidget(Label(&dialog, "Font Size:", size), 2, 0);
   grid->addWidget(size, 2, 1, 1, 2);
-  auto* position = EditableBox(&dialog, "Combo2", kPositionItems, "Normal");
+  auto* position = EditableList(&dialog, "Combo2", kPositionItems, "Normal");
   grid->addWidget(Label(&dialog, "Position:", position), 3, 0);
   grid->addWidget(position, 3, 1, 1, 2);
   layout->addLayout(grid);
@@ -93,11 +79,11 @@ bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model)
   std::array<QCheckBox*, kCharStyles.size()> boxes{};
   for (std::size_t i = 0; i < kCharStyles.size(); ++i) {
     if (i < kPhysicalStyles) {
-      boxes[i] = StyleBox(physical, kCharStyles[i]);
+      boxes[i] = CheckBox(physical, kCharStyles[i].box, Ui(kCharStyles[i].caption));
       physicalLayout->addWidget(boxes[i]);
     } else {
       const int n = static_cast<int>(i - kPhysicalStyles);
-      boxes[i] = StyleBox(logical, kCharStyles[i]);
+      boxes[i] = CheckBox(logical, kCharStyles[i].box, Ui(kCharStyles[i].caption));
       logicalLayout->addWidget(boxes[i], n % 5, n / 5);
     }
   }
@@ -108,12 +94,8 @@ bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model)
 
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* ok = new QPushButton("&OK", &dialog);
-  ok->setObjectName("Command1");
-  ok->setAutoDefault(false);
-  auto* cancel = new QPushButton("&Cancel", &dialog);
-  cancel->setObjectName("Command2");
-  cancel->setAutoDefault(false);
+  QPushButton* ok = dialog.MakeButton("&OK", "Command1");
+  QPushButton* cancel = dialog.MakeButton("&Cancel", "Command2");
   row->addWidget(ok);
   row->addWidget(cancel);
   layout->addLayout(row);
@@ -128,10 +110,7 @@ bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model)
   });
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
 
-  CentreOnScreen(dialog);
-  const int result = dialog.exec();
-  if (EditSurface* editor = ws.ActiveEditor()) editor->SetFocus();
-  return result == QDialog::Accepted;
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

@@ -21,6 +21,7 @@
 #include "builders/image_align_preview_widget.h"
 #include "builders/inline_image.h"
 #include "qt/centre_on_screen.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -63,17 +64,13 @@ InlineImageDialog::InlineImageDialog(Workspace& workspace, InlineImageModel& mod
 }
 
 QLineEdit* InlineImageDialog::TextBox(QWidget* parent, std::string_view field) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Ui(field));
+  QLineEdit* box = dialog_parts::TextBox(parent, field);
   AddField(box, EnterRunsOk(field));
   return box;
 }
 
 QPushButton* InlineImageDialog::MakeBrowse(QWidget* parent, const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setAutoDefault(false);
-  return button;
+  return MakePlainButton(parent, caption, name);
 }
 
 QWidget* InlineImageDialog::FileRows() {
@@ -144,15 +141,8 @@ QWidget* InlineImageDialog::LinkFrame() {
   linked->setObjectName(Ui(M::kLinked));
   AddField(linked, false);
   grid->addWidget(linked, 0, 0, 1, 2);
-  link_ = new QComboBox(frame);
-  link_->setObjectName(Ui(M::kLink));
-  link_->setEditable(true);
-  link_->setInsertPolicy(QComboBox::NoInsert);
-  // Every favourite slot in order, the empty ones too.
-  const auto& favourites = workspace_.state().preferences.FavoriteURLs;
-  for (size_t slot = 1; slot < favourites.size(); ++slot) link_->addItem(QStringFromDocumentBytes(favourites[slot]));
-  link_->setCurrentIndex(-1);
-  link_->setEditText(Ui(M::kDefaultLink));
+  link_ = dialog_parts::FavouriteUrlBox(frame, M::kLink, workspace_.state().preferences.FavoriteURLs,
+                                        Ui(M::kDefaultLink));
   AddField(link_, EnterRunsOk(M::kLink));
   grid->addWidget(link_, 1, 0);
   linkBrowse_ = MakeBrowse(frame, "Brow&se...", "BrowseLink");

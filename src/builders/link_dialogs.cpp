@@ -14,6 +14,7 @@
 #include "base/workspace.h"
 #include "builders/link_builders.h"
 #include "qt/builder_dialog.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -23,8 +24,7 @@ namespace {
 // A label above its text box, the box named after its field.
 QLineEdit* AddTextBox(BuilderDialog& dialog, QVBoxLayout* layout, const char* label, std::string_view field) {
   layout->addWidget(new QLabel(label, &dialog));
-  auto* box = new QLineEdit(&dialog);
-  box->setObjectName(Ui(field));
+  QLineEdit* box = dialog_parts::TextBox(&dialog, field);
   layout->addWidget(box);
   return box;
 }
@@ -93,15 +93,8 @@ bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
   auto* layout = new QVBoxLayout(&dialog);
   AddTextBox(dialog, layout, "Enter text to be hyperlinked:", HyperlinkModel::kText);
   layout->addWidget(new QLabel("Enter URL of Web page or file to link to:", &dialog));
-  auto* url = new QComboBox(&dialog);
-  url->setObjectName(Ui(HyperlinkModel::kUrl));
-  url->setEditable(true);
-  url->setInsertPolicy(QComboBox::NoInsert);
-  // Every favourite slot in order, the empty ones too.
-  const auto& favourites = ws.state().preferences.FavoriteURLs;
-  for (size_t slot = 1; slot < favourites.size(); ++slot) url->addItem(QStringFromDocumentBytes(favourites[slot]));
-  url->setCurrentIndex(-1);
-  url->setEditText(Ui(HyperlinkModel::kDefaultUrl));
+  QComboBox* url = dialog_parts::FavouriteUrlBox(&dialog, HyperlinkModel::kUrl, ws.state().preferences.FavoriteURLs,
+                                                  Ui(HyperlinkModel::kDefaultUrl));
   layout->addWidget(url);
   AddTextBox(dialog, layout, "If using Netscape frames, enter name of frame to target:", HyperlinkModel::kFrame);
   auto* toBookmark = new QCheckBox("Link to a bookmark?", &dialog);

@@ -189,8 +189,8 @@ std::vector<std::string> ListBuilder::ItemBoxes() const {
   return {std::string(kItemBox)};
 }
 
-ListStep ListBuilder::PressStart(const ListFields& fields) {
-  ListStep step;
+ApplyStep ListBuilder::PressStart(const ListFields& fields) {
+  ApplyStep step;
   // The start button is hidden once a list is under way.
   if (closed_ || state_ != ListState::Fresh) return step;
   // The start value is checked first and only warns: the list still starts,
@@ -209,8 +209,8 @@ ListStep ListBuilder::PressStart(const ListFields& fields) {
   return step;
 }
 
-ListStep ListBuilder::PressAdd(const ListFields& fields) {
-  ListStep step;
+ApplyStep ListBuilder::PressAdd(const ListFields& fields) {
+  ApplyStep step;
   if (closed_) return step;
   if (auto failed = CheckItem(fields)) {
     step.focus = failed->focus;
@@ -224,8 +224,8 @@ ListStep ListBuilder::PressAdd(const ListFields& fields) {
   return step;
 }
 
-ListStep ListBuilder::PressClose(const ListFields& fields) {
-  ListStep step;
+ApplyStep ListBuilder::PressClose(const ListFields& fields) {
+  ApplyStep step;
   if (closed_) return step;
   step.close = true;
   closed_ = true;
@@ -254,7 +254,7 @@ ListStep ListBuilder::PressClose(const ListFields& fields) {
   return step;
 }
 
-ListStep ListBuilder::Press(ListButton button, const ListFields& fields) {
+ApplyStep ListBuilder::Press(ListButton button, const ListFields& fields) {
   switch (button) {
     case ListButton::Start:
       return PressStart(fields);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/apply_step.h"
 #include "base/builder_model.h"
 
 namespace qm {
@@ -82,21 +83,6 @@ ListFields DoubleClickBackground(ListKind kind, ListFields fields);
 // length of digits can overflow.
 bool StartValueAtLeastOne(std::string_view start_box);
 
-// What one button press asks of the dialog, to be done in this order:
-// show each message (an OK box), write `text` at the caret with the
-// editor's selected-text operation when it is not empty, empty the boxes
-// named in `clear`, focus `focus` (unchanged when empty), and close the
-// dialog when `close` is set.
-struct ListStep {
-  std::vector<BuilderMessage> messages;
-  std::string text;
-  std::vector<std::string> clear;
-  std::string focus;
-  bool close = false;
-
-  bool Writes() const { return !text.empty(); }
-};
-
 // The state machine behind one list dialog. The dialog copies its boxes
 // into ListFields, calls the press that matches the button and carries out
 // the returned step; captions and the start button's visibility are read
@@ -117,10 +103,10 @@ class ListBuilder {
   // The start button is shown only while the dialog is Fresh.
   bool StartVisible() const { return state_ == ListState::Fresh && !closed_; }
 
-  ListStep PressStart(const ListFields& fields);
-  ListStep PressAdd(const ListFields& fields);
-  ListStep PressClose(const ListFields& fields);
-  ListStep Press(ListButton button, const ListFields& fields);
+  ApplyStep PressStart(const ListFields& fields);
+  ApplyStep PressAdd(const ListFields& fields);
+  ApplyStep PressClose(const ListFields& fields);
+  ApplyStep Press(ListButton button, const ListFields& fields);
 
  private:
   // The empty-item check: the first failing message, none when the item

@@ -1,7 +1,6 @@
 #include "builders/list_dialogs.h"
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +19,8 @@
 #include "base/workspace.h"
 #include "builders/list_builder.h"
 #include "builders/list_commands.h"
-#include "qt/centre_on_screen.h"
+#include "qt/carry_step.h"
+#include "qt/modal_dialog.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -57,11 +57,9 @@ void SetBoxBytes(QPlainTextEdit& box, std::string_view bytes) {
 // window's close button close it without writing. The item boxes are
 // multi-line, so Enter in them starts a new line, and no button is pressed
 // by Enter.
-class ListDialog : public QDialog {
+class ListDialog : public ModalDialog {
  public:
   ListDialog(Workspace& workspace, ListKind kind, QWidget* parent);
-
-  int Run();
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -77,8 +75,6 @@ class ListDialog : public QDialog {
   ListFields Fields() const;
   void Press(ListButton button);
   void ShowState();
-  void Clear(const std::string& box);
-  void Focus(const std::string& box);
   void MarkUp(TopicMarkup markup);
 
   Workspace& workspace_;
@@ -95,12 +91,11 @@ class ListDialog : public QDialog {
 };
 
 ListDialog::ListDialog(Workspace& workspace, ListKind kind, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), texts_(TextsFor(kind)), builder_(kind) {
-  setObjectName(Ui(texts_.form));
-  setWindowTitle(Ui(texts_.caption));
-  setModal(true);
-  // F1 anywhere in the dialog opens its page (see the program's help key).
-  setProperty("helpTopic", kHelpContents);
+    : ModalDialog(workspace, Ui(TextsFor(kind).form), Ui(TextsFor(kind).caption), parent),
+      workspace_(workspace),
+      texts_(TextsFor(kind)),
+      builder_(kind) {
+  SetHelpTopic(kHelpContents);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(ItemFrame());
@@ -236,10 +231,8 @@ QString ListDialog::HelpText() const {
 }
 
 QPushButton* ListDialog::AddButton(QHBoxLayout* row, std::string_view name, ListButton button) {
-  auto* b = new QPushButton(this);
-  b->setObjectName(Ui(name));
   // Enter never presses a button: the item boxes take it as a line break.
-  b->setAutoDefault(false);
+  QPushButton* b = MakeButton(QString(), Ui(name));
   connect(b, &QPushButton::clicked, this, [this, button] { Press(button); });
   row->addWidget(b);
   return b;
@@ -251,11 +244,7 @@ QLayout* ListDialog::ButtonRow() {
   add_ = AddButton(row, texts_.add_button, ListButton::Add);
   close_ = AddButton(row, texts_.close_button, ListButton::Close);
   row->addStretch();
-  auto* help = new QToolButton(this);
-  help->setObjectName("HelpButton");
-  help->setText("?");
-  connect(help, &QToolButton::clicked, this, [this] { workspace_.ShowHelp(property("helpTopic").toInt()); });
-  row->addWidget(help);
+  row->addWidget(MakeHelpButton());
   return row;
 }
 
@@ -276,28 +265,8 @@ void ListDialog::ShowState() {
   help_->setText(HelpText());
 }
 
-void ListDialog::Clear(const std::string& box) {
-  if (auto* edit = findChild<QPlainTextEdit*>(Ui(box))) edit->clear();
-  if (auto* line = findChild<QLineEdit*>(Ui(box))) line->clear();
-}
-
-void ListDialog::Focus(const std::string& box) {
-  if (box.empty()) return;
-  if (auto* w = findChild<QWidget*>(Ui(box))) w->setFocus();
-}
-
 void ListDialog::Press(ListButton button) {
-  const ListStep step = builder_.Press(button, Fields());
-  for (const BuilderMessage& message : step.messages) {
-    workspace_.services().prompts.Message(message.text);
-    Focus(message.focus);
-  }
-  if (step.Writes())
-    if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetSelText(step.text);
-  for (const std::string& box : step.clear) Clear(box);
-  Focus(step.focus);
-  ShowState();
-  if (step.close) {
+  if (CarryStep(workspace_, *this, builder_.Press(button, Fields()), [this] { ShowState(); })) {
     // Done after a start or an add counts as accepted; Cancel does not.
     if (builder_.state() == ListState::Fresh)
       reject();
@@ -334,13 +303,6 @@ void ListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
   }
   if (startBox_ && after.text2 != before.text2) startBox_->setText(QStringFromDocumentBytes(after.text2));
   QDialog::mouseDoubleClickEvent(event);
-}
-
-int ListDialog::Run() {
-  CentreOnScreen(*this);
-  const int result = exec();
-  if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
-  return result;
 }
 
 }  // namespace

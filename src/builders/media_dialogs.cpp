@@ -7,6 +7,7 @@
 
 #include "base/app_state.h"
 #include "base/help_topics.h"
+#include "base/workspace.h"
 #include "builders/applet_builder.h"
 #include "builders/applet_param.h"
 #include "builders/background_sound.h"
@@ -14,16 +15,16 @@
 #include "builders/char_format.h"
 #include "builders/embedded_object.h"
 #include "builders/marquee_builder.h"
-#include "builders/media_dialog_parts.h"
 #include "builders/rule_builder.h"
 #include "builders/special_chars.h"
 #include "qt/colour_box.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_prompts.h"
 
 namespace qm {
 namespace {
 
-using namespace media_parts;
+using namespace dialog_parts;
 
 // A text box with a "&Browse..." button beside it that puts the chosen
 // file's name in lower case into the box (a cancelled browse empties it).
@@ -67,7 +68,7 @@ bool RunBackgroundSound(Workspace& ws, QWidget* parent, BackgroundSoundModel& mo
       &dialog);
   note->setWordWrap(true);
   layout->addWidget(note);
-  layout->addLayout(OkCancelRow(dialog, ws));
+  layout->addLayout(OkCancelRow(dialog));
   AddFields(dialog, {M::kFile, M::kLoop}, M::kEnterFields);
   return dialog.Run() == QDialog::Accepted;
 }
@@ -153,7 +154,7 @@ bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
     swatch->Paint(state.ChosenColorHex);
   });
 
-  layout->addLayout(OkCancelRow(dialog, ws));
+  layout->addLayout(OkCancelRow(dialog));
   AddFields(dialog,
             {M::kText, M::kBehavior, M::kAlign, M::kLoop, M::kHeight, M::kWidth, M::kVspace, M::kHspace,
              M::kScrollAmount, M::kScrollDelay, M::kColor},
@@ -202,7 +203,7 @@ bool RunEmbeddedObject(Workspace& ws, QWidget* parent, EmbeddedObjectModel& mode
   row->addLayout(grid);
   layout->addLayout(row);
 
-  layout->addLayout(OkCancelRow(dialog, ws));
+  layout->addLayout(OkCancelRow(dialog));
   AddFields(dialog, {M::kSource, M::kAlt, M::kWidth, M::kHeight, M::kControls, M::kAlign, M::kAutostart, M::kLoop},
             M::kEnterFields);
   return dialog.Run() == QDialog::Accepted;

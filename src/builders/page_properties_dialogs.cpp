@@ -20,6 +20,7 @@
 #include "builders/builder_pickers.h"
 #include "builders/page_properties.h"
 #include "qt/builder_dialog.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -175,8 +176,7 @@ class PagePropertiesDialog : public BuilderDialog {
 
  private:
   QLineEdit* Field(std::string_view name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(Ui(name));
+    QLineEdit* box = dialog_parts::TextBox(parent, name);
     bool enter = false;
     for (std::string_view f : PagePropertiesModel::kEnterFields) enter = enter || f == name;
     AddField(box, enter);

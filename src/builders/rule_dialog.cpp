@@ -6,14 +6,15 @@
 #include <QVBoxLayout>
 
 #include "base/help_topics.h"
-#include "builders/media_dialog_parts.h"
+#include "base/workspace.h"
 #include "builders/media_dialogs.h"
 #include "builders/rule_builder.h"
+#include "qt/dialog_parts.h"
 
 namespace qm {
 namespace {
 
-using namespace media_parts;
+using namespace dialog_parts;
 
 // The shared frame; a double-click on its background clears the three
 // Align options, so that the rule is written without ALIGN again.
@@ -67,7 +68,7 @@ bool RunRuleDialog(Workspace& ws, QWidget* parent, RuleModel& model) {
   row->addWidget(frame);
   layout->addLayout(row);
 
-  layout->addLayout(OkCancelRow(dialog, ws));
+  layout->addLayout(OkCancelRow(dialog));
   AddFields(dialog, {M::kSize, M::kWidth, M::kNoShade}, M::kEnterFields);
   return dialog.Run() == QDialog::Accepted;
 }

@@ -1,29 +1,25 @@
 // The Special Characters palette (Vowels): three tabs of signs; each click
 // writes its reference at the caret and the palette stays open.
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
-#include "base/edit_surface.h"
 #include "base/help_topics.h"
 #include "base/workspace.h"
-#include "builders/media_dialog_parts.h"
 #include "builders/media_dialogs.h"
 #include "builders/special_chars.h"
 #include "builders/special_chars_widget.h"
-#include "qt/centre_on_screen.h"
+#include "qt/modal_dialog.h"
+#include "qt/qt_text.h"
 
 namespace qm {
 
 bool RunSpecialCharsDialog(Workspace& ws, QWidget* parent) {
-  QDialog dialog(parent);
-  dialog.setObjectName("Vowels");
-  dialog.setWindowTitle("Special Characters");
-  dialog.setModal(true);
-  dialog.setProperty("helpTopic", kHelpContents);
+  ModalDialog dialog(ws, "Vowels", "Special Characters", parent);
+  dialog.SetHelpTopic(kHelpContents);
   auto* layout = new QVBoxLayout(&dialog);
   auto* tabs = new QTabWidget(&dialog);
   tabs->setObjectName("SSTab1");
@@ -43,21 +39,16 @@ bool RunSpecialCharsDialog(Workspace& ws, QWidget* parent) {
     pageLayout->addStretch();
     auto* row = new QHBoxLayout;
     row->addWidget(status, 1);
-    auto* close = new QPushButton("&Close", page);
-    close->setObjectName(QStringLiteral("Close%1").arg(number));
-    close->setAutoDefault(false);
+    QPushButton* close = MakePlainButton(page, "&Close", QStringLiteral("Close%1").arg(number));
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     row->addWidget(close);
-    row->addWidget(media_parts::HelpButton(dialog, ws, QStringLiteral("HelpButton%1").arg(number)));
+    row->addWidget(dialog.MakeHelpButton(QStringLiteral("HelpButton%1").arg(number)));
     pageLayout->addLayout(row);
     tabs->addTab(page, Ui(CharTabCaption(tab)));
     ++number;
   }
 
-  CentreOnScreen(dialog);
-  const int result = dialog.exec();
-  if (EditSurface* editor = ws.ActiveEditor()) editor->SetFocus();
-  return result == QDialog::Accepted;
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,8 +18,7 @@
 #include "base/help_topics.h"
 #include "base/workspace.h"
 #include "builders/image_map_builder.h"
-#include "qt/builder_dialog.h"
-#include "qt/centre_on_screen.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -48,20 +46,15 @@ QPixmap ShapePicture(int index) {
 }  // namespace
 
 UseMapDialog::UseMapDialog(Workspace& workspace, ImageMapBuilder& map, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), map_(map) {
-  setObjectName("UseMap");
-  setWindowTitle("UseMap - Client Side ImageMap");
-  setModal(true);
-  // F1 anywhere in the dialog opens its page (see the program's help key).
-  setProperty("helpTopic", kHelpContents);
+    : ModalDialog(workspace, "UseMap", "UseMap - Client Side ImageMap", parent), workspace_(workspace), map_(map) {
+  SetHelpTopic(kHelpContents);
   auto* layout = new QVBoxLayout(this);
   // The dialog takes the size its contents want, growing when a shape shows
   // more coordinate boxes.
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* nameRow = new QHBoxLayout;
   nameRow->addWidget(new QLabel("Map Name:", this));
-  mapName_ = new QLineEdit(this);
-  mapName_->setObjectName(Ui(B::kMapName));
+  mapName_ = dialog_parts::TextBox(this, B::kMapName);
   mapName_->setMinimumWidth(260);
   nameRow->addWidget(mapName_);
   layout->addLayout(nameRow);
@@ -76,31 +69,22 @@ UseMapDialog::UseMapDialog(Workspace& workspace, ImageMapBuilder& map, QWidget* 
 
   auto* linkRows = new QGridLayout;
   linkRows->addWidget(new QLabel("Link to URL:", this), 0, 0);
-  url_ = new QComboBox(this);
-  url_->setObjectName(Ui(B::kUrl));
-  url_->setEditable(true);
-  url_->setInsertPolicy(QComboBox::NoInsert);
-  // Every favourite slot in order, the empty ones too.
-  const auto& favourites = workspace_.state().preferences.FavoriteURLs;
-  for (size_t slot = 1; slot < favourites.size(); ++slot) url_->addItem(QStringFromDocumentBytes(favourites[slot]));
-  url_->setCurrentIndex(-1);
-  url_->setEditText(Ui(B::kDefaultUrl));
+  url_ = dialog_parts::FavouriteUrlBox(this, B::kUrl, workspace_.state().preferences.FavoriteURLs, Ui(B::kDefaultUrl));
   linkRows->addWidget(url_, 0, 1);
   linkRows->addWidget(new QLabel("Target frame:", this), 1, 0);
-  target_ = new QLineEdit(this);
-  target_->setObjectName(Ui(B::kTarget));
+  target_ = dialog_parts::TextBox(this, B::kTarget);
   linkRows->addWidget(target_, 1, 1);
   layout->addLayout(linkRows);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  QPushButton* insert = MakePlainButton(this, "&Insert", "Command3");
+  QPushButton* insert = MakeButton("&Insert", "Command3");
   connect(insert, &QPushButton::clicked, this, &UseMapDialog::Insert);
   buttons->addWidget(insert);
-  QPushButton* done = MakePlainButton(this, "&Done", "Command2");
+  QPushButton* done = MakeButton("&Done", "Command2");
   connect(done, &QPushButton::clicked, this, &UseMapDialog::Done);
   buttons->addWidget(done);
-  QPushButton* cancel = MakePlainButton(this, "&Cancel", "Command1");
+  QPushButton* cancel = MakeButton("&Cancel", "Command1");
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
@@ -175,22 +159,6 @@ void UseMapDialog::Insert() {
 void UseMapDialog::Done() {
   map_.Done();
   accept();
-}
-
-int UseMapDialog::Run() {
-  CentreOnScreen(*this);
-  const int result = exec();
-  if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
-  return result;
-}
-
-void UseMapDialog::keyPressEvent(QKeyEvent* event) {
-  // No default button: Enter presses nothing here.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace qm

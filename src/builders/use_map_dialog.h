@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QDialog>
-
 #include <array>
+
+#include "qt/modal_dialog.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -20,14 +20,9 @@ class Workspace;
 // empties the coordinate boxes, the dialog staying open; "&Done" closes the
 // map and the dialog; "&Cancel" and Escape close it, leaving what was
 // written. Enter presses nothing.
-class UseMapDialog : public QDialog {
+class UseMapDialog : public ModalDialog {
  public:
   UseMapDialog(Workspace& workspace, ImageMapBuilder& map, QWidget* parent);
-
-  int Run();
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* ShapeFrame();

@@ -17,6 +17,7 @@
 #include "base/workspace.h"
 #include "makers/floating_frame.h"
 #include "qt/builder_dialog.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -30,10 +31,7 @@ bool EnterRunsOk(std::string_view field) {
 }
 
 QComboBox* List(BuilderDialog& dialog, QWidget* parent, std::string_view field) {
-  auto* list = new QComboBox(parent);
-  list->setObjectName(Ui(field));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
+  QComboBox* list = dialog_parts::EditableBox(parent, field);
   dialog.AddField(list, EnterRunsOk(field));
   return list;
 }
@@ -46,11 +44,7 @@ void AddRow(BuilderDialog& dialog, QGridLayout* grid, const char* label, QWidget
   if (qobject_cast<QLineEdit*>(control)) dialog.AddField(control, EnterRunsOk(Utf8(control->objectName())));
 }
 
-QLineEdit* Box(QWidget* parent, std::string_view field) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Ui(field));
-  return box;
-}
+using dialog_parts::TextBox;
 
 bool RunFloatingFrame(Workspace& ws, QWidget* parent, FloatingFrameModel& model) {
   BuilderDialog dialog(ws, model, "Float", "Floating Frame", kHelpContents, parent);
@@ -58,26 +52,22 @@ bool RunFloatingFrame(Workspace& ws, QWidget* parent, FloatingFrameModel& model)
 
   auto* required = new QGroupBox("Required Frame Properties", &dialog);
   auto* top = new QGridLayout(required);
-  QComboBox* source = List(dialog, required, M::kSource);
-  // Every favourite slot in order, the empty ones too.
-  const auto& favourites = ws.state().preferences.FavoriteURLs;
-  for (size_t slot = 1; slot < favourites.size(); ++slot) source->addItem(QStringFromDocumentBytes(favourites[slot]));
-  source->setCurrentIndex(-1);
-  source->setEditText(QString());
+  QComboBox* source = dialog_parts::FavouriteUrlBox(required, M::kSource, ws.state().preferences.FavoriteURLs);
+  dialog.AddField(source, EnterRunsOk(M::kSource));
   AddRow(dialog, top, "Source URL:", source);
-  AddRow(dialog, top, "Width (pixels/%):", Box(required, M::kWidth));
-  AddRow(dialog, top, "Height (pixels/%):", Box(required, M::kHeight));
+  AddRow(dialog, top, "Width (pixels/%):", TextBox(required, M::kWidth));
+  AddRow(dialog, top, "Height (pixels/%):", TextBox(required, M::kHeight));
   top->addWidget(new QLabel("ALTernative text for non-floating frame browsers:", required), top->rowCount(), 0, 1, 2);
-  QLineEdit* alt = Box(required, M::kAltText);
+  QLineEdit* alt = TextBox(required, M::kAltText);
   top->addWidget(alt, top->rowCount(), 0, 1, 2);
   dialog.AddField(alt, EnterRunsOk(M::kAltText));
   layout->addWidget(required);
 
   auto* frameLayout = new QGroupBox("Layout", &dialog);
   auto* grid = new QGridLayout(frameLayout);
-  AddRow(dialog, grid, "Horizontal Space(pixels):", Box(frameLayout, M::kHSpace));
-  AddRow(dialog, grid, "Vertical Space(pixels):", Box(frameLayout, M::kVSpace));
-  AddRow(dialog, grid, "Frame Border Size:", Box(frameLayout, M::kBorder));
+  AddRow(dialog, grid, "Horizontal Space(pixels):", TextBox(frameLayout, M::kHSpace));
+  AddRow(dialog, grid, "Vertical Space(pixels):", TextBox(frameLayout, M::kVSpace));
+  AddRow(dialog, grid, "Frame Border Size:", TextBox(frameLayout, M::kBorder));
   auto* scrolling = new QCheckBox("Scrolling?", frameLayout);
   scrolling->setObjectName(Ui(M::kScrolling));
   dialog.AddField(scrolling, false);

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -27,7 +25,9 @@
 #include "makers/form_elements.h"
 #include "makers/form_maker.h"
 #include "makers/form_preview_widget.h"
-#include "qt/centre_on_screen.h"
+#include "qt/carry_step.h"
+#include "qt/dialog_parts.h"
+#include "qt/modal_dialog.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -35,6 +35,8 @@ namespace qm {
 namespace {
 
 namespace ff = form_field;
+using dialog_parts::CheckBox;
+using dialog_parts::TextBox;
 
 constexpr int kRowCount = static_cast<int>(FormRow::RowsColumns) + 1;
 
@@ -53,15 +55,12 @@ struct AttributeRow {
 // method, action and type part. Every insert button writes at once and the
 // dialog stays open until Done or Cancel; Escape and the window's close
 // button are Cancel. No field runs anything on Enter.
-class FormDialog : public QDialog {
+class FormDialog : public ModalDialog {
  public:
   FormDialog(Workspace& workspace, FormMaker& maker, QWidget* parent);
 
-  int Run();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void reject() override;
 
@@ -71,12 +70,9 @@ class FormDialog : public QDialog {
   QWidget* AttributesFrame();
   QWidget* PreviewFrame();
   QLayout* ButtonRow();
-  QLineEdit* TextBox(QWidget* parent, std::string_view name);
-  QCheckBox* CheckBox(QWidget* parent, std::string_view name);
-  QPushButton* Button(const QString& caption, const char* name);
 
   FormElementFields Fields() const;
-  void Carry(const FormStep& step);
+  void Carry(const ApplyStep& step);
   void Sync();
   void Focus(std::string_view name);
 
@@ -97,12 +93,11 @@ class FormDialog : public QDialog {
 };
 
 FormDialog::FormDialog(Workspace& workspace, FormMaker& maker, QWidget* parent)
-    : QDialog(parent), workspace_(workspace), maker_(maker) {
-  setObjectName(IsMaker() ? "FormElement" : "FormStuff");
-  setWindowTitle(IsMaker() ? "Form Maker" : "Form Elements");
-  setModal(true);
-  // F1 anywhere in the dialog opens its page (see the program's help key).
-  setProperty("helpTopic", kHelpContents);
+    : ModalDialog(workspace, maker.kind() == FormDialogKind::Maker ? "FormElement" : "FormStuff",
+                  maker.kind() == FormDialogKind::Maker ? "Form Maker" : "Form Elements", parent),
+      workspace_(workspace),
+      maker_(maker) {
+  SetHelpTopic(kHelpContents);
 
   auto* layout = new QVBoxLayout(this);
   if (IsMaker()) layout->addLayout(MethodPart());
@@ -122,26 +117,6 @@ FormDialog::FormDialog(Workspace& workspace, FormMaker& maker, QWidget* parent)
     methods_->button(static_cast<int>(FormMethod::Get))->setFocus();
   else
     Focus(maker_.NextElementFocus());
-}
-
-QLineEdit* FormDialog::TextBox(QWidget* parent, std::string_view name) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Ui(name));
-  return box;
-}
-
-QCheckBox* FormDialog::CheckBox(QWidget* parent, std::string_view name) {
-  auto* box = new QCheckBox(parent);
-  box->setObjectName(Ui(name));
-  return box;
-}
-
-QPushButton* FormDialog::Button(const QString& caption, const char* name) {
-  auto* button = new QPushButton(caption, this);
-  button->setObjectName(name);
-  // Enter presses no button here.
-  button->setAutoDefault(false);
-  return button;
 }
 
 QLayout* FormDialog::MethodPart() {
@@ -176,7 +151,7 @@ QLayout* FormDialog::MethodPart() {
   actionRow->addWidget(action_);
   top->addWidget(actionFrame_, 1);
 
-  insertForm_ = Button("Insert Form &Method/Action", "InsertFormButton");
+  insertForm_ = MakeButton("Insert Form &Method/Action", "InsertFormButton");
   connect(insertForm_, &QPushButton::clicked, this,
           [this] { Carry(maker_.InsertForm(DocumentBytesFromQString(action_->text()))); });
   top->addWidget(insertForm_);
@@ -291,30 +266,25 @@ QWidget* FormDialog::PreviewFrame() {
 
 QLayout* FormDialog::ButtonRow() {
   auto* row = new QHBoxLayout;
-  insert_ = Button(IsMaker() ? "Insert Form &Input Line" : "Insert Form &Element",
+  insert_ = MakeButton(IsMaker() ? "Insert Form &Input Line" : "Insert Form &Element",
                    IsMaker() ? "InsertInputButton" : "InsertElementButton");
   connect(insert_, &QPushButton::clicked, this, [this] { Carry(maker_.InsertElement(Fields())); });
   row->addWidget(insert_);
-  insertOption_ = Button("Insert &Option", "InsertOptionButton");
+  insertOption_ = MakeButton("Insert &Option", "InsertOptionButton");
   connect(insertOption_, &QPushButton::clicked, this, [this] { Carry(maker_.InsertOption(Fields())); });
   row->addWidget(insertOption_);
-  doneSelect_ = Button("Done with &Select", "DoneSelectButton");
+  doneSelect_ = MakeButton("Done with &Select", "DoneSelectButton");
   connect(doneSelect_, &QPushButton::clicked, this, [this] { Carry(maker_.DoneWithSelect()); });
   row->addWidget(doneSelect_);
   row->addStretch();
-  QPushButton* done = Button(IsMaker() ? "&Done with Form" : "&Done", IsMaker() ? "DoneFormButton" : "DoneButton");
+  QPushButton* done = MakeButton(IsMaker() ? "&Done with Form" : "&Done", IsMaker() ? "DoneFormButton" : "DoneButton");
   connect(done, &QPushButton::clicked, this, [this] { Carry(maker_.Done()); });
   row->addWidget(done);
-  QPushButton* cancel = Button("&Cancel", "CancelButton");
+  QPushButton* cancel = MakeButton("&Cancel", "CancelButton");
   connect(cancel, &QPushButton::clicked, this, &FormDialog::reject);
   row->addWidget(cancel);
   if (IsMaker()) {
-    auto* help = new QToolButton(this);
-    help->setObjectName("SSCommand1");
-    help->setText("?");
-    help->setToolTip("Help");
-    connect(help, &QToolButton::clicked, this, [this] { workspace_.ShowHelp(property("helpTopic").toInt()); });
-    row->addWidget(help);
+    row->addWidget(MakeHelpButton("SSCommand1"));
   }
   return row;
 }
@@ -348,15 +318,8 @@ void FormDialog::Focus(std::string_view name) {
   if (w && w->isVisibleTo(this) && w->isEnabled()) w->setFocus();
 }
 
-void FormDialog::Carry(const FormStep& step) {
-  ApplyFormStep(workspace_, step);
-  for (const std::string& name : step.clear) {
-    if (auto* box = findChild<QLineEdit*>(Ui(name))) box->clear();
-    if (auto* box = findChild<QCheckBox*>(Ui(name))) box->setChecked(false);
-  }
-  Sync();
-  Focus(step.focus);
-  if (step.close) accept();
+void FormDialog::Carry(const ApplyStep& step) {
+  if (CarryStep(workspace_, *this, step, [this] { Sync(); })) accept();
 }
 
 void FormDialog::Sync() {
@@ -417,13 +380,6 @@ void FormDialog::Sync() {
   preview_->Show(layout.preview);
 }
 
-int FormDialog::Run() {
-  CentreOnScreen(*this);
-  const int result = exec();
-  if (EditSurface* editor = workspace_.ActiveEditor()) editor->SetFocus();
-  return result;
-}
-
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
   // An arrow key on one method selects the other, as in any option group.
   if (event->type() == QEvent::KeyPress && methods_) {
@@ -437,16 +393,7 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
-  return QDialog::eventFilter(watched, event);
-}
-
-void FormDialog::keyPressEvent(QKeyEvent* event) {
-  // No default button: Enter presses nothing here.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  return ModalDialog::eventFilter(watched, event);
 }
 
 void FormDialog::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -456,7 +403,7 @@ void FormDialog::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void FormDialog::reject() {
   maker_.Cancel();
-  QDialog::reject();
+  ModalDialog::reject();
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 
 #include <utility>
 
-#include "base/app_state.h"
-#include "base/edit_surface.h"
-#include "base/undo_snapshot.h"
-#include "base/workspace.h"
 
 namespace qm {
 namespace {
@@ -36,8 +32,8 @@ std::string FormMaker::NextElementFocus() const {
   return std::string(FormRowField(layout.rows.front().row, type_ == FormElementType::Select));
 }
 
-FormStep FormMaker::ChooseMethod(FormMethod method) {
-  FormStep step;
+ApplyStep FormMaker::ChooseMethod(FormMethod method) {
+  ApplyStep step;
   if (closed_ || kind_ != FormDialogKind::Maker || method == FormMethod::None) return step;
   method_ = method;
   actionEnabled_ = true;
@@ -45,8 +41,8 @@ FormStep FormMaker::ChooseMethod(FormMethod method) {
   return step;
 }
 
-FormStep FormMaker::InsertForm(std::string_view action) {
-  FormStep step;
+ApplyStep FormMaker::InsertForm(std::string_view action) {
+  ApplyStep step;
   if (closed_ || kind_ != FormDialogKind::Maker) return step;
   // Both gaps are reported; a missing action stops first, a missing method
   // stops after its message.
@@ -62,8 +58,8 @@ FormStep FormMaker::InsertForm(std::string_view action) {
   return step;
 }
 
-FormStep FormMaker::ChooseType(FormElementType type) {
-  FormStep step;
+ApplyStep FormMaker::ChooseType(FormElementType type) {
+  ApplyStep step;
   if (closed_ || !TypeListEnabled()) return step;
   type_ = type;
   stage_ = SelectStage::StartTag;
@@ -71,8 +67,8 @@ FormStep FormMaker::ChooseType(FormElementType type) {
   return step;
 }
 
-FormStep FormMaker::InsertElement(const FormElementFields& fields) {
-  FormStep step;
+ApplyStep FormMaker::InsertElement(const FormElementFields& fields) {
+  ApplyStep step;
   if (closed_) return step;
   // The insert button is hidden while a select takes its options.
   if (type_ == FormElementType::Select && stage_ == SelectStage::Options) return step;
@@ -93,8 +89,8 @@ FormStep FormMaker::InsertElement(const FormElementFields& fields) {
   return step;
 }
 
-FormStep FormMaker::InsertOption(const FormElementFields& fields) {
-  FormStep step;
+ApplyStep FormMaker::InsertOption(const FormElementFields& fields) {
+  ApplyStep step;
   // Options go only into a select whose start tag is written.
   if (closed_ || type_ != FormElementType::Select || stage_ != SelectStage::Options) return step;
   if (std::optional<BuilderMessage> failed = CheckSelectOption(fields))
@@ -106,8 +102,8 @@ FormStep FormMaker::InsertOption(const FormElementFields& fields) {
   return step;
 }
 
-FormStep FormMaker::DoneWithSelect() {
-  FormStep step;
+ApplyStep FormMaker::DoneWithSelect() {
+  ApplyStep step;
   if (closed_ || type_ != FormElementType::Select || stage_ != SelectStage::Options) return step;
   step.text = kSelectEnd;
   stage_ = SelectStage::StartTag;
@@ -115,8 +111,8 @@ FormStep FormMaker::DoneWithSelect() {
   return step;
 }
 
-FormStep FormMaker::Closing(std::string text) {
-  FormStep step;
+ApplyStep FormMaker::Closing(std::string text) {
+  ApplyStep step;
   if (closed_) return step;
   closed_ = true;
   step.text = std::move(text);
@@ -124,7 +120,7 @@ FormStep FormMaker::Closing(std::string text) {
   return step;
 }
 
-FormStep FormMaker::Done() {
+ApplyStep FormMaker::Done() {
   // A select left open is closed before the dialog goes, so Done never
   // leaves a SELECT without its end tag.
   std::string text;
@@ -133,10 +129,10 @@ FormStep FormMaker::Done() {
   return Closing(std::move(text));
 }
 
-FormStep FormMaker::Cancel() { return Closing({}); }
+ApplyStep FormMaker::Cancel() { return Closing({}); }
 
-FormStep FormMaker::DoubleClickBackground() {
-  FormStep step;
+ApplyStep FormMaker::DoubleClickBackground() {
+  ApplyStep step;
   if (closed_ || kind_ != FormDialogKind::Maker) return step;
   step.clear = {std::string(ff::kName),   std::string(ff::kValue),    std::string(ff::kSize),
                 std::string(ff::kMaxLength), std::string(ff::kSource), std::string(ff::kFormText),
@@ -146,16 +142,6 @@ FormStep FormMaker::DoubleClickBackground() {
   // opening, until a method is selected again.
   actionEnabled_ = false;
   return step;
-}
-
-void ApplyFormStep(Workspace& workspace, const FormStep& step) {
-  for (const BuilderMessage& message : step.messages) workspace.services().prompts.Message(message.text);
-  if (!step.Writes()) return;
-  EditSurface* editor = workspace.ActiveEditor();
-  if (!editor) return;
-  CaptureActiveText(workspace.state().snapshot, *editor);
-  UndoGroup group(*editor);
-  editor->SetSelText(step.text);
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/apply_step.h"
 #include "base/builder_model.h"
 #include "base/prompts.h"
 #include "makers/form_elements.h"
@@ -18,25 +19,10 @@ class Workspace;
 // type chosen beforehand.
 enum class FormDialogKind { Maker, Elements };
 
-// What one press asks of the dialog, in this order: show each message (an
-// OK box), write `text` at the caret when it is not empty, empty the fields
-// named in `clear` (text boxes emptied, check boxes unticked), move the
-// focus to `focus` (unchanged when empty), and close the dialog when
-// `close` is set.
-struct FormStep {
-  std::vector<BuilderMessage> messages;
-  std::string text;
-  std::vector<std::string> clear;
-  std::string focus;
-  bool close = false;
-
-  bool Writes() const { return !text.empty(); }
-};
-
 // The state behind both dialogs: the chosen method, whether the action part
 // is enabled, the element type and the select stage. Every element is
 // written at once, so the dialog carries out each press's step (through
-// ApplyFormStep for the document, then on its own controls) and lays itself
+// CarryStep, for the document and its own controls) and lays itself
 // out from Layout() and the state read back afterwards. It is the model
 // both dialogs open over.
 class FormMaker : public DialogModel {
@@ -61,32 +47,32 @@ class FormMaker : public DialogModel {
   std::string NextElementFocus() const;
 
   // "GET" or "POST" selected: enables the action part, focus to the action.
-  FormStep ChooseMethod(FormMethod method);
+  ApplyStep ChooseMethod(FormMethod method);
   // "Insert Form &Method/Action"; once written, the keyboard moves on to
   // the type list.
-  FormStep InsertForm(std::string_view action);
+  ApplyStep InsertForm(std::string_view action);
   // An entry of "Input Type:" chosen: disables the action part.
-  FormStep ChooseType(FormElementType type);
+  ApplyStep ChooseType(FormElementType type);
   // "Insert Form &Input Line" / "Insert Form &Element": the element of the
   // current type, or a select's start tag; the fields are emptied in any case.
-  FormStep InsertElement(const FormElementFields& fields);
+  ApplyStep InsertElement(const FormElementFields& fields);
   // "Insert &Option", while a select's options are being written.
-  FormStep InsertOption(const FormElementFields& fields);
+  ApplyStep InsertOption(const FormElementFields& fields);
   // "Done with &Select": the end tag; the select starts over.
-  FormStep DoneWithSelect();
+  ApplyStep DoneWithSelect();
   // "&Done with Form" (Form Maker: "</FORM>") or "&Done" (Form Elements:
   // nothing); a select still open is closed first. Closes the dialog.
-  FormStep Done();
+  ApplyStep Done();
   // "&Cancel": closes without writing.
-  FormStep Cancel();
+  ApplyStep Cancel();
   // A double-click on the Form Maker's background: empties the text fields
   // but the rows, columns and the "Multiple:" box, unticks "Checked:" and
   // deselects the method, which disables the action part. Nothing in Form
   // Elements.
-  FormStep DoubleClickBackground();
+  ApplyStep DoubleClickBackground();
 
  private:
-  FormStep Closing(std::string text);
+  ApplyStep Closing(std::string text);
 
   FormDialogKind kind_;
   FormMethod method_ = FormMethod::None;
@@ -95,11 +81,5 @@ class FormMaker : public DialogModel {
   SelectStage stage_ = SelectStage::StartTag;
   bool closed_ = false;
 };
-
-// The document side of a step: each message as an OK box with the
-// application title, then the text written over the selection as one undo
-// step, the undo snapshot taken just before. With no document open only the
-// messages show.
-void ApplyFormStep(Workspace& workspace, const FormStep& step);
 
 }  // namespace qm

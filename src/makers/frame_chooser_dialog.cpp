@@ -1,4 +1,3 @@
-#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -6,24 +5,21 @@
 
 #include "makers/frame_chooser.h"
 #include "makers/frame_dialogs.h"
-#include "qt/centre_on_screen.h"
+#include "qt/modal_dialog.h"
 
 namespace qm {
 
 bool RunFramesChooser(QWidget* parent, FramesChooserModel& model) {
-  QDialog dialog(parent);
-  dialog.setObjectName("Frames");
-  dialog.setWindowTitle("Frames");
-  dialog.setModal(true);
+  ModalDialog dialog("Frames", "Frames", parent);
+  // The two choices are buttons: Enter presses the one with the focus.
+  dialog.SetEnterPressesFocusedButton(true);
   auto* layout = new QVBoxLayout(&dialog);
   auto* question = new QLabel("How do you want to make your Frames?", &dialog);
   question->setObjectName("Label1");
   layout->addWidget(question);
   auto* buttons = new QHBoxLayout;
-  auto* yourself = new QPushButton("Do-it-yourself", &dialog);
-  yourself->setObjectName("Command1");
-  auto* custom = new QPushButton("Custom-made Frames templates", &dialog);
-  custom->setObjectName("Command2");
+  QPushButton* yourself = dialog.MakeButton("Do-it-yourself", "Command1");
+  QPushButton* custom = dialog.MakeButton("Custom-made Frames templates", "Command2");
   buttons->addWidget(yourself);
   buttons->addWidget(custom);
   layout->addLayout(buttons);
@@ -37,8 +33,7 @@ bool RunFramesChooser(QWidget* parent, FramesChooserModel& model) {
     dialog.accept();
   });
   yourself->setFocus();
-  CentreOnScreen(dialog);
-  return dialog.exec() == QDialog::Accepted;
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

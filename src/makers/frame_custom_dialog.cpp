@@ -17,6 +17,7 @@
 #include "makers/frame_dialogs.h"
 #include "makers/frame_preview_widget.h"
 #include "qt/builder_dialog.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -78,18 +79,9 @@ bool RunCustomFramesDialog(Workspace& ws, QWidget* parent, CustomFramesModel& mo
                               {FrameRole::Main, "Main Banner URL:"},
                               {FrameRole::Bottom, "Bottom Banner URL:"},
                               {FrameRole::SideMenu, "Side Menu bar URL:"}}};
-  const auto& favourites = ws.state().preferences.FavoriteURLs;
   for (UrlRow& row : rows) {
     row.labelWidget = new QLabel(row.label, urlFrame);
-    row.list = new QComboBox(urlFrame);
-    row.list->setObjectName(Ui(M::UrlField(row.role)));
-    row.list->setEditable(true);
-    row.list->setInsertPolicy(QComboBox::NoInsert);
-    // Every favourite slot in order, the empty ones too.
-    for (size_t slot = 1; slot < favourites.size(); ++slot)
-      row.list->addItem(QStringFromDocumentBytes(favourites[slot]));
-    row.list->setCurrentIndex(-1);
-    row.list->setEditText(QString());
+    row.list = dialog_parts::FavouriteUrlBox(urlFrame, M::UrlField(row.role), ws.state().preferences.FavoriteURLs);
     row.labelWidget->setBuddy(row.list);
     dialog.AddField(row.list, false);
     const int at = urlGrid->rowCount();

@@ -17,6 +17,7 @@
 #include "makers/frame_numbering_widget.h"
 #include "makers/frame_props.h"
 #include "qt/builder_dialog.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -25,8 +26,7 @@ namespace {
 using M = FramePropsModel;
 
 QLineEdit* Box(BuilderDialog& dialog, QWidget* parent, std::string_view field) {
-  auto* box = new QLineEdit(parent);
-  box->setObjectName(Ui(field));
+  QLineEdit* box = dialog_parts::TextBox(parent, field);
   dialog.AddField(box, false);
   return box;
 }
@@ -51,15 +51,7 @@ bool RunFramePropsDialog(Workspace& ws, QWidget* parent, FramePropsModel& model)
 
   auto* urlFrame = new QGroupBox("URL", &dialog);
   auto* urlLayout = new QVBoxLayout(urlFrame);
-  auto* url = new QComboBox(urlFrame);
-  url->setObjectName(Ui(M::kUrl));
-  url->setEditable(true);
-  url->setInsertPolicy(QComboBox::NoInsert);
-  // Every favourite slot in order, the empty ones too.
-  const auto& favourites = ws.state().preferences.FavoriteURLs;
-  for (size_t slot = 1; slot < favourites.size(); ++slot) url->addItem(QStringFromDocumentBytes(favourites[slot]));
-  url->setCurrentIndex(-1);
-  url->setEditText(QString());
+  QComboBox* url = dialog_parts::FavouriteUrlBox(urlFrame, M::kUrl, ws.state().preferences.FavoriteURLs);
   dialog.AddField(url, false);
   urlLayout->addWidget(url);
   layout->addWidget(urlFrame);

@@ -1,11 +1,9 @@
 #include "makers/web_wizard_dialog.h"
 
 #include <QComboBox>
-#include <QDialog>
 #include <QFont>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,13 +13,12 @@
 #include <array>
 
 #include "base/app_state.h"
-#include "base/edit_surface.h"
 #include "base/workspace.h"
 #include "builders/builder_pickers.h"
 #include "makers/web_wizard.h"
 #include "makers/web_wizard_texts.h"
-#include "qt/builder_dialog.h"
-#include "qt/centre_on_screen.h"
+#include "qt/dialog_parts.h"
+#include "qt/modal_dialog.h"
 #include "qt/qt_prompts.h"
 #include "qt/qt_text.h"
 
@@ -49,13 +46,11 @@ constexpr std::array<InsertButton, kWizardSteps> kInsertButtons{{
 // The wizard's window: a heading, one page per screen, and the three
 // navigation buttons. No button is a default button: Enter in a field does
 // nothing, Enter on a focused button presses it, Escape is Exit.
-class WebWizardDialog : public QDialog {
+class WebWizardDialog : public ModalDialog {
  public:
   WebWizardDialog(Workspace& workspace, WebWizardModel& model, QWidget* parent)
-      : QDialog(parent), workspace_(workspace), model_(model) {
-    setObjectName(Ui(M::kForm));
-    setWindowTitle("Web Wizard");
-    setModal(true);
+      : ModalDialog(workspace, Ui(M::kForm), "Web Wizard", parent), workspace_(workspace), model_(model) {
+    SetEnterPressesFocusedButton(true);
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel("Web Wizard!", this);
     heading->setObjectName("lblHeading");
@@ -71,9 +66,9 @@ class WebWizardDialog : public QDialog {
     BuildScreens();
 
     auto* navigation = new QHBoxLayout;
-    previous_ = MakePlainButton(this, "<< &Previous", "cmdPrevious");
-    next_ = MakePlainButton(this, "&Next >>", "cmdNext");
-    QPushButton* exit = MakePlainButton(this, "&Exit", "cmdExit");
+    previous_ = MakeButton("<< &Previous", "cmdPrevious");
+    next_ = MakeButton("&Next >>", "cmdNext");
+    QPushButton* exit = MakeButton("&Exit", "cmdExit");
     navigation->addWidget(previous_);
     navigation->addWidget(next_);
     navigation->addStretch();
@@ -84,15 +79,6 @@ class WebWizardDialog : public QDialog {
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     resize(560, 480);
     ShowScreen();
-  }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (IsEnterPress(event)) {
-      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) button->click();
-      return;
-    }
-    QDialog::keyPressEvent(event);  // Escape closes the wizard like Exit
   }
 
  private:
@@ -107,12 +93,6 @@ class WebWizardDialog : public QDialog {
     layout->addWidget(label);
     pages_->addWidget(page);
     return page;
-  }
-
-  QLineEdit* Field(QWidget* page, std::string_view name) {
-    auto* box = new QLineEdit(page);
-    box->setObjectName(Ui(name));
-    return box;
   }
 
   void AddInsertButton(QWidget* page, WizardStep step) {
@@ -132,29 +112,23 @@ class WebWizardDialog : public QDialog {
     AddInsertButton(NewScreen(texts::kHtml), WizardStep::Html);
 
     QWidget* head = NewScreen(texts::kHead);
-    title_ = Field(head, M::kTitle);
+    title_ = dialog_parts::TextBox(head, M::kTitle);
     head->layout()->addWidget(title_);
     AddInsertButton(head, WizardStep::Head);
 
     AddInsertButton(NewScreen(texts::kBody), WizardStep::Body);
 
     QWidget* text = NewScreen(texts::kText);
-    text_ = Field(text, M::kText);
+    text_ = dialog_parts::TextBox(text, M::kText);
     text->layout()->addWidget(text_);
     AddInsertButton(text, WizardStep::Text);
 
     QWidget* link = NewScreen(texts::kHypertext);
     auto* form = new QFormLayout;
-    hypertext_ = Field(link, M::kHypertext);
-    url_ = new QComboBox(link);
-    url_->setObjectName(Ui(M::kUrl));
-    url_->setEditable(true);
-    url_->setInsertPolicy(QComboBox::NoInsert);
-    // Every favourite slot in order, the empty ones too, under "http://".
-    const auto& favourites = workspace_.state().preferences.FavoriteURLs;
-    for (size_t slot = 1; slot < favourites.size(); ++slot) url_->addItem(QStringFromDocumentBytes(favourites[slot]));
-    url_->setCurrentIndex(-1);
-    url_->setEditText(QStringFromDocumentBytes(model_.fields.url));
+    hypertext_ = dialog_parts::TextBox(link, M::kHypertext);
+    // Every favourite slot, under "http://".
+    url_ = dialog_parts::FavouriteUrlBox(link, M::kUrl, workspace_.state().preferences.FavoriteURLs,
+                                         QStringFromDocumentBytes(model_.fields.url));
     form->addRow("Hypertext:", hypertext_);
     form->addRow("Web Site URL:", url_);
     static_cast<QVBoxLayout*>(link->layout())->addLayout(form);
@@ -162,7 +136,7 @@ class WebWizardDialog : public QDialog {
 
     QWidget* image = NewScreen(texts::kImage);
     auto* imageRow = new QHBoxLayout;
-    image_ = Field(image, M::kImage);
+    image_ = dialog_parts::TextBox(image, M::kImage);
     QPushButton* browse = MakePlainButton(image, "&Browse...", "cmdBrowse");
     connect(browse, &QPushButton::clicked, this, [this] {
       const std::string name = Browse(workspace_.services().prompts, workspace_.state(), BrowseButton::WizardImage);
@@ -235,9 +209,7 @@ class WebWizardDialog : public QDialog {
 void RegisterWebWizardDialogs(QtPrompts& prompts, Workspace& workspace) {
   prompts.RegisterDialog(std::string(M::kForm), [&workspace](QWidget* parent, DialogModel& model) {
     WebWizardDialog dialog(workspace, dynamic_cast<WebWizardModel&>(model), parent);
-    CentreOnScreen(dialog);
-    dialog.exec();
-    if (EditSurface* editor = workspace.ActiveEditor()) editor->SetFocus();
+    dialog.Run();
     return true;
   });
 }

@@ -1,25 +1,15 @@
 #pragma once
 
-#include <QDialog>
-
-#include <set>
 #include <string>
 
-class QEvent;
+#include "qt/modal_dialog.h"
+
 class QPushButton;
-class QToolButton;
 
 namespace qm {
 
 class BuilderModel;
 class Workspace;
-
-// A key press of Enter or the keypad's Enter.
-bool IsEnterPress(const QEvent* event);
-
-// A push button that never becomes the default button: in a builder, Enter
-// is the fields' business.
-QPushButton* MakePlainButton(QWidget* parent, const QString& caption, const QString& objectName);
 
 // The frame every builder dialog shares. A builder adds its controls with
 // the object names of its model's fields; OK, and Enter in the fields it
@@ -29,7 +19,7 @@ QPushButton* MakePlainButton(QWidget* parent, const QString& caption, const QStr
 // else does nothing. Cancel, Escape and the window's close button change
 // nothing. The dialog is modal, centred on the screen when it runs, and F1
 // opens its help topic.
-class BuilderDialog : public QDialog {
+class BuilderDialog : public ModalDialog {
  public:
   BuilderDialog(Workspace& workspace, BuilderModel& model, const QString& objectName, const QString& caption,
                 int helpTopic, QWidget* parent = nullptr);
@@ -45,21 +35,11 @@ class BuilderDialog : public QDialog {
   // The OK and Cancel buttons, for the builder's layout ("&OK", "&Cancel").
   QPushButton* MakeOkButton(const QString& objectName);
   QPushButton* MakeCancelButton(const QString& objectName);
-  // The small help button: a click is F1, the dialog's help topic.
-  QToolButton* MakeHelpButton();
-  // Centres, runs modally, and afterwards hands the keyboard to the document.
-  int Run();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void CopyFieldsToModel();
 
   Workspace& workspace_;
   BuilderModel& model_;
-  std::set<QObject*> okFields_;
   QList<QWidget*> fields_;
 };
 

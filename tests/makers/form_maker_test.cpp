@@ -25,8 +25,8 @@ class FormMakerTest : public ::testing::Test {
  protected:
   FormMakerTest() { ws.CreateDocumentWindow(1, "Untitled:1"); }
   // Carries out a step's document side, as the dialog does.
-  FormStep Do(const FormStep& step) {
-    ApplyFormStep(ws, step);
+  ApplyStep Do(const ApplyStep& step) {
+    ApplyStepToDocument(ws, step);
     return step;
   }
   std::string Text() { return ws.ActiveEditor()->Text(); }
@@ -63,7 +63,7 @@ TEST_F(FormMakerTest, TheWholeFormFromMethodToDone) {
   FormElementFields news = Fields("Send news", "news", "yes");
   news.checked = true;
   Do(maker.InsertElement(news));
-  const FormStep done = Do(maker.Done());
+  const ApplyStep done = Do(maker.Done());
   EXPECT_TRUE(done.close);
   EXPECT_TRUE(maker.closed());
   EXPECT_EQ(Text(),
@@ -129,21 +129,21 @@ TEST_F(FormMakerTest, SelectFlowAsPresses) {
     EXPECT_TRUE(Do(maker.InsertOption(Option("early"))).text.empty());
     EXPECT_TRUE(Do(maker.DoneWithSelect()).text.empty());
     // No name: the message, the fields emptied, still the start-tag stage.
-    const FormStep noName = Do(maker.InsertElement(Fields("Pick:", "")));
+    const ApplyStep noName = Do(maker.InsertElement(Fields("Pick:", "")));
     EXPECT_EQ(noName.clear, kAllFields);
     EXPECT_EQ(maker.stage(), SelectStage::StartTag);
     FormElementFields start = Fields("Pick:", "dessert");
     start.size = "3";
     start.multiple = true;
-    const FormStep started = Do(maker.InsertElement(start));
+    const ApplyStep started = Do(maker.InsertElement(start));
     EXPECT_EQ(started.focus, "MaxLengthText");
     EXPECT_EQ(maker.stage(), SelectStage::Options);
     EXPECT_FALSE(maker.TypeListEnabled()) << "the type list waits";
     EXPECT_TRUE(maker.InsertElement(start).text.empty()) << "the insert button is hidden now";
-    const FormStep first = Do(maker.InsertOption(Option("Chocolate Cake", "choc", true)));
+    const ApplyStep first = Do(maker.InsertOption(Option("Chocolate Cake", "choc", true)));
     EXPECT_EQ(first.clear, (std::vector<std::string>{"MaxLengthText", "SrcText", "CheckedBox"}));
     EXPECT_EQ(first.focus, "MaxLengthText");
-    const FormStep empty = Do(maker.InsertOption(Option("", "pie")));
+    const ApplyStep empty = Do(maker.InsertOption(Option("", "pie")));
     EXPECT_EQ(empty.clear, first.clear) << "an empty option empties its fields too";
     EXPECT_EQ(empty.focus, "MaxLengthText");
     Do(maker.InsertOption(Option("Apple Pie")));
@@ -197,7 +197,7 @@ TEST_F(FormMakerTest, DoneAndCancelBeforeAnything) {
   ws.ActiveEditor()->SetText("");
   for (FormDialogKind kind : {FormDialogKind::Maker, FormDialogKind::Elements}) {
     FormMaker cancelled(kind, T::Text);
-    const FormStep step = Do(cancelled.Cancel());
+    const ApplyStep step = Do(cancelled.Cancel());
     EXPECT_TRUE(step.close);
     EXPECT_TRUE(step.text.empty());
     FormMaker done(FormDialogKind::Elements, T::Text);
@@ -216,7 +216,7 @@ TEST_F(FormMakerTest, CancelAfterTheStartTagLeavesItWithoutAnEndTag) {
 
 TEST_F(FormMakerTest, InsertBeforeATypeOnlyEmptiesTheFields) {
   FormMaker maker(FormDialogKind::Maker);
-  const FormStep step = Do(maker.InsertElement(Fields("t", "n", "v")));
+  const ApplyStep step = Do(maker.InsertElement(Fields("t", "n", "v")));
   EXPECT_EQ(step.clear, kAllFields);
   EXPECT_TRUE(step.messages.empty());
   EXPECT_EQ(Text(), "");
@@ -224,7 +224,7 @@ TEST_F(FormMakerTest, InsertBeforeATypeOnlyEmptiesTheFields) {
 
 TEST_F(FormMakerTest, MissingFieldsWriteNothingAndEmptyTheFields) {
   FormMaker maker(FormDialogKind::Elements, T::Password);
-  const FormStep step = Do(maker.InsertElement(Fields("Secret:", "", "v")));
+  const ApplyStep step = Do(maker.InsertElement(Fields("Secret:", "", "v")));
   EXPECT_EQ(step.clear, kAllFields);
   EXPECT_EQ(step.focus, "NameText");
   EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Please enter Name text."});
@@ -234,7 +234,7 @@ TEST_F(FormMakerTest, MissingFieldsWriteNothingAndEmptyTheFields) {
 TEST_F(FormMakerTest, DoubleClickEmptiesTheTextFieldsAndTheMethod) {
   FormMaker maker(FormDialogKind::Maker);
   maker.ChooseMethod(FormMethod::Post);
-  const FormStep step = maker.DoubleClickBackground();
+  const ApplyStep step = maker.DoubleClickBackground();
   EXPECT_EQ(maker.method(), FormMethod::None);
   EXPECT_FALSE(maker.ActionEnabled()) << "no method, no action part";
   std::vector<std::string> cleared = step.clear;
