@@ -194,37 +194,5 @@ TEST(LinkOpening, StartsFromTheDesignState) {
   EXPECT_EQ(mail.Field("MailToText"), "");
 }
 
-TEST(LinkOpening, SelectionFieldAndFirstFocus) {
-  EXPECT_EQ(AnchorModel::kSelectionField, "Source");
-  EXPECT_EQ(AnchorModel::kFocusAfterSelection, "Target");
-  EXPECT_EQ(HyperlinkModel::kSelectionField, "LText1");
-  EXPECT_EQ(HyperlinkModel::kFocusAfterSelection, "httpsite");
-  EXPECT_EQ(MailLinkModel::kSelectionField, "MailToText");
-  EXPECT_EQ(MailLinkModel::kFocusAfterSelection, "");
-}
-
-template <size_t N>
-std::vector<std::string_view> List(const std::array<std::string_view, N>& a) {
-  return {a.begin(), a.end()};
-}
-
-TEST(LinkEnterKey, RunsOkOnlyInTheListedBoxes) {
-  using V = std::vector<std::string_view>;
-  EXPECT_EQ(List(AnchorModel::kEnterFields), (V{"Source", "Target"}));
-  EXPECT_EQ(List(HyperlinkModel::kEnterFields), (V{"LText1", "httpsite", "Text1"}));
-  EXPECT_EQ(List(MailLinkModel::kEnterFields), (V{"Email", "MailToText"}));
-}
-
-// A failed check leaves every field as it was, so the dialog shows them again.
-TEST(LinkChecks, FailedCheckKeepsTheFields) {
-  HyperlinkModel link;
-  link.SetField("LText1", "text");
-  link.SetField("Text1", "top");
-  ASSERT_NE(link.Check(), std::nullopt);
-  EXPECT_EQ(link.Field("LText1"), "text");
-  EXPECT_EQ(link.Field("httpsite"), "http://");
-  EXPECT_EQ(link.Field("Text1"), "top");
-}
-
 }  // namespace
 }  // namespace qm

@@ -108,6 +108,40 @@ TEST_F(LinkDialogsTest, EnterInTheUrlBoxAndMailToWithItsLeadingSpace) {
   EXPECT_EQ(Text(), "one  <A HREF=\"mailto:ann@example.org\">two</A> three");
 }
 
+// Enter runs OK in the boxes that ask for it and nowhere else: every box of
+// the three dialogs, each with all fields filled so that OK would write.
+TEST_F(LinkDialogsTest, EnterRunsOkOnlyInTheListedBoxes) {
+  const struct {
+    const char* row;
+    const char* box;
+    bool runsOk;
+  } cases[] = {
+      {"Anchor", "Source", true},       {"Anchor", "Target", true},      {"Hypertext", "LText1", true},
+      {"Hypertext", "Text1", true},     {"Hypertext", "Text2", false},   {"mnuMailto", "Email", true},
+      {"mnuMailto", "MailToText", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.row) + " " + c.box);
+    bool stayedOpen = false;
+    Open(c.row, [&](QWidget& d) {
+      for (const char* box : {"Target", "Email"})
+        if (auto* edit = d.findChild<QLineEdit*>(box)) edit->setText("x");
+      if (auto* bookmark = d.findChild<QCheckBox*>("Check1")) {
+        bookmark->setChecked(true);
+        Find(d, "Text1")->setText("top");
+      }
+      Enter(Find(d, c.box));
+      stayedOpen = d.isVisible();
+    });
+    EXPECT_EQ(stayedOpen, !c.runsOk);
+    EXPECT_TRUE(ws.prompts.messages.empty());
+    EXPECT_EQ(Text() != "one two three", c.runsOk);
+    if (Text() != "one two three") ws.Run("mnuUndo");
+    ws.ActiveEditor()->SetSelStart(4);
+    ws.ActiveEditor()->SetSelLength(3);
+  }
+}
+
 TEST_F(LinkDialogsTest, EachHasAHelpButtonThatOpensItsTopicAndLeavesItOpen) {
   for (const char* row : {"Anchor", "Hypertext", "mnuMailto"}) {
     SCOPED_TRACE(row);

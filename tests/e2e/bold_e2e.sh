@@ -12,17 +12,12 @@ target="$WORK/site folder/bold page.htm"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool type --delay 20 "hello"
 xdotool key shift+ctrl+Left
-sleep 0.1
 xdotool key ctrl+b
-sleep 0.1
 xdotool key ctrl+i
-sleep 0.1
 xdotool key End ctrl+b
-sleep 0.1
 xdotool type --delay 20 "x"
 save_new_as "$target" >/dev/null
 [ -f "$target" ] || fail "nothing saved at $target"
@@ -38,7 +33,6 @@ printf '%s\r\n' \
   '<B><I>hello</I></B><B>x</B>' '' '' '</BODY>' '</HTML>' >"$WORK/want"
 expect_same_bytes "$target" "$WORK/want"
 
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 menu_exit
 echo "ok"

@@ -8,8 +8,7 @@ printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
 start_x
 start_app
 win=$(wait_window "Quillmark 97")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool type --delay 20 "changed"
 menu_exit n
 for key in LeftXCoord LeftYCoord WindowXSize WindowYSize; do

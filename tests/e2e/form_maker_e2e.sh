@@ -12,35 +12,28 @@ printf 'end' >"$page"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+Home
 open_menu i
 xdotool key f
 wait_dialog "Form Maker" >/dev/null
 # GET has the focus: the arrow selects POST and the focus moves to the action.
 xdotool key Right
-sleep 0.2
 xdotool type --delay 20 "/cgi-bin/mail"
-xdotool key alt+m
-sleep 0.4
+press_button m
 # The focus is in "Input Type:" now: T chooses Text, Tab reaches its name.
 xdotool key t
-sleep 0.2
 xdotool key Tab
 xdotool type --delay 20 "who"
 # Back over the attribute rows to the form text at the bottom.
 for _ in 1 2 3 4; do xdotool key Tab; done
 xdotool type --delay 20 "Name:"
-xdotool key alt+i
-sleep 0.4
+press_button i
 # From Text one entry up is Submit; Tab, Tab reach its value.
 xdotool key Up
-sleep 0.2
 xdotool key Tab Tab
 xdotool type --delay 20 "Send"
-xdotool key alt+i
-sleep 0.4
+press_button i
 xdotool key alt+d
 wait_dialog_gone "Form Maker"
 xdotool windowfocus --sync "$win"

@@ -13,8 +13,7 @@ printf 'see home' >"$page"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+End shift+ctrl+Left
 open_menu r
 xdotool key c

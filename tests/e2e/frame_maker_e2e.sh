@@ -15,28 +15,23 @@ target="$WORK/my frames.htm"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 open_menu i
 xdotool key k
 wait_dialog "Frames" >/dev/null
 xdotool key Tab space
 wait_dialog "Custom-Made Frames" >/dev/null
 xdotool key Down Down Down
-sleep 0.1
-xdotool key alt+n
-sleep 0.2
+press_button n
 xdotool type --delay 20 "home.htm"
 xdotool key Tab
 xdotool type --delay 20 "menu.htm"
-xdotool key alt+n
-sleep 0.2
+press_button n
 xdotool key space
 wait_dialog_gone "Custom-Made Frames"
 [ -z "$(find_dialog "Frames")" ] || fail "the chooser stayed open"
 page=$(wait_window "Quillmark 97 - \[Untitled:2\]")
-xdotool windowfocus --sync "$page"
-sleep 0.2
+focus_window "$page"
 saved=$(save_new_as "$target")
 [ -f "$target" ] || fail "nothing saved at $target"
 
@@ -46,7 +41,6 @@ comment=$(sed -n 7p "$target")
   fail "creation comment line: '$comment'"
 sed '7s/^.*$/<!-- Created on MASKED -->\r/' "$target" >"$WORK/masked"
 expect_same_bytes "$WORK/masked" "$golden"
-xdotool windowfocus --sync "$saved"
-sleep 0.2
+focus_window "$saved"
 menu_exit
 echo "ok"

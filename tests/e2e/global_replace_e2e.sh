@@ -24,8 +24,7 @@ printf '<P>start</P>' >"$start_page"
 start_x
 start_app "$start_page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$start_page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 
 open_menu e
 xdotool key g

@@ -13,8 +13,7 @@ printf 'logo: ' >"$page"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+End
 open_menu i
 xdotool key i

@@ -110,6 +110,39 @@ expect_exit() {
   [ "$rc" = "$want" ] || { cat "$WORK/stderr" >&2; fail "exit code $rc, want $want"; }
 }
 
+# True while the X input focus is on window $1, so that the keys sent next
+# go to it (X hands them over in order, and the program takes them in order).
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives window $1 the keyboard and waits until it has it.
+focus_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  wait_until 10 "the keyboard focus on window $1" has_focus "$1"
+}
+
+# Alt+$1 on a push button: Qt clicks the button only once its press has
+# shown for 100 ms, and the keys sent meanwhile still go where the focus was.
+# Nothing outside the program tells when the click has happened, so this is
+# the one fixed wait: long enough for the animation and a busy machine.
+press_button() {
+  xdotool key "alt+$1"
+  sleep 0.3
+}
+
+# True once window $1 looks the same in two captures in a row: its first
+# drawing, and the file pane's listing that follows it, are done.
+window_settled() {
+  import -window "$1" "$WORK/settle.png" 2>/dev/null || return 1
+  local same=1
+  [ -f "$WORK/settled.png" ] && same=$(compare -metric AE "$WORK/settle.png" "$WORK/settled.png" null: 2>&1)
+  mv "$WORK/settle.png" "$WORK/settled.png"
+  [ "$same" = 0 ]
+}
+wait_settled() {
+  rm -f "$WORK/settled.png"
+  wait_until 20 "window $1 to finish drawing" window_settled "$1"
+}
+
 close_window() { python3 "$E2E_DIR/close_window.py" "$1"; }
 
 screenshot() { import -window root "$1" 2>/dev/null; }
@@ -164,8 +197,7 @@ wait_dialog() {
   for _ in $(seq 200); do
     id=$(find_dialog "$1")
     if [ -n "$id" ]; then
-      xdotool windowfocus --sync "$id" 2>/dev/null || true
-      sleep 0.2
+      focus_window "$id"
       echo "$id"
       return 0
     fi
@@ -195,6 +227,10 @@ menu_windows() {
   done
 }
 menu_shown() { [ -n "$(menu_windows)" ]; }
+# True while exactly $1 menus are open (a submenu stands beside its menu).
+menus_shown() { [ "$(menu_windows | wc -l)" = "$1" ]; }
+# True once the open menu is another window than $1.
+other_menu_shown() { local now; now=$(menu_windows); [ -n "$now" ] && [ "$now" != "$1" ]; }
 no_menu_shown() { [ -z "$(menu_windows)" ]; }
 
 # Opens the menu whose access letter is $1 in the focused window (Alt+letter)
@@ -220,8 +256,7 @@ menu_exit() {
     ask=$(find_dialog "Quillmark 97")
     if [ -n "$ask" ]; then
       [ "$next" -lt "${#answers[@]}" ] || fail "unexpected question on exit"
-      xdotool windowfocus --sync "$ask" 2>/dev/null || true
-      sleep 0.2
+      focus_window "$ask"
       xdotool key "alt+${answers[$next]}"
       next=$((next + 1))
       wait_dialog_gone "Quillmark 97"
@@ -239,7 +274,6 @@ save_new_as() {
   xdotool key ctrl+s
   wait_dialog "Save As" >/dev/null
   xdotool type --delay 10 "$1"
-  sleep 0.2
   xdotool key Return
   wait_dialog_gone "Save As"
   wait_window "Quillmark 97 - \[$(regex_quote "$1")\]"

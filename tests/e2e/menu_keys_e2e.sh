@@ -9,8 +9,7 @@ printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 
 # The screen is 1280 x 800; the window's inside is a little smaller than its
 # frame, and with no window manager here there is no frame at all.
@@ -27,8 +26,7 @@ for press in 1 2 3; do
   wait_dialog "<HR> - Netscape" >/dev/null
   xdotool key Escape
   wait_dialog_gone "<HR> - Netscape"
-  xdotool windowfocus --sync "$win"
-  sleep 0.2
+  focus_window "$win"
 done
 [ -z "$(xdotool search --onlyvisible --name '^Quillmark Help' 2>/dev/null || true)" ] || fail "Help opened instead"
 

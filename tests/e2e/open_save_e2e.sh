@@ -16,12 +16,16 @@ typed='<TD>new</TD>'
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
+import -window "$win" "$WORK/untyped.png"
 xdotool key ctrl+Home
 xdotool type --delay 20 "$typed"
-sleep 0.2
-import -window "$win" "$WORK/before.png"
+# Captured once the typed text shows: the window looks different.
+typed_shows() {
+  import -window "$win" "$WORK/before.png" || return 1
+  [ "$(compare -metric AE "$WORK/untyped.png" "$WORK/before.png" null: 2>&1)" != 0 ]
+}
+wait_until 10 "the typed text to show" typed_shows
 { printf '%s' "$typed"; cat "$WORK/original"; printf '\r\n'; } >"$WORK/want"
 xdotool key ctrl+s
 # Saved once the file holds the new bytes; a Save As dialog instead is wrong.

@@ -11,17 +11,14 @@ mkdir -p "$folder"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 open_menu o
 xdotool key p
 wait_dialog "Options" >/dev/null
 # The tab bar has the focus and the Toolbox tab is in front: Left brings the
 # Settings tab forward, and Tab goes on to its first field.
 xdotool key Left
-sleep 0.3
 xdotool key Tab
-sleep 0.2
 xdotool key ctrl+a
 xdotool type --delay 10 "$folder"
 xdotool key alt+o
@@ -31,8 +28,7 @@ grep -qxF "WorkingDirectory=$folder" "$SETTINGS" || { cat "$SETTINGS"; fail "OK 
 xdotool key Return
 wait_dialog_gone "Quillmark 97"
 
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 menu_exit
 grep -qxF "WorkingDirectory=$folder" "$SETTINGS" || { cat "$SETTINGS"; fail "exit lost the folder"; }
 [ "$(grep -c '^WorkingDirectory=' "$SETTINGS")" = 1 ] || { cat "$SETTINGS"; fail "key written twice"; }

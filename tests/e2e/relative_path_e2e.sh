@@ -17,8 +17,7 @@ cd "$WORK/site"
 start_app page.htm
 cd - >/dev/null
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$WORK/site/page.htm")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+End
 xdotool type --delay 20 "x"
 xdotool key ctrl+s

@@ -14,8 +14,7 @@ printf '<P>A cat, a Cat\r\nand a CAT.</P>' >"$page"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+Home
 
 replace_all() {

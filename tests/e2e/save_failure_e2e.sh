@@ -13,8 +13,7 @@ start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
 rm -rf "$WORK/gone"
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+Home
 xdotool type --delay 20 "Z"
 xdotool key ctrl+s
@@ -24,29 +23,26 @@ wait_dialog_gone "Quillmark 97"
 [ ! -e "$WORK/gone" ] || fail "a failed save made the folder or file"
 
 # Still changed: leaving asks to save, and Cancel there stops the shutdown.
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 open_menu f
 xdotool key x
 wait_dialog "Quillmark 97" >/dev/null
 xdotool key Escape
 wait_dialog_gone "Quillmark 97"
-sleep 0.3
+# The document window is still there to take the keyboard.
+focus_window "$win"
 kill -0 "$APP_PID" 2>/dev/null || fail "Cancel on the save question did not stop the shutdown"
 
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 open_menu f
 xdotool key a
 wait_dialog "Save As" >/dev/null
 xdotool type --delay 10 "$WORK/kept/page.htm"
-sleep 0.2
 xdotool key Return
 wait_dialog_gone "Save As"
 wait_window "Quillmark 97 - \[$(regex_quote "$WORK/kept/page.htm")\]" >/dev/null
 printf 'Z<P>x</P>\r\n\r\n' >"$WORK/want"
 expect_same_bytes "$WORK/kept/page.htm" "$WORK/want"
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 menu_exit
 echo "ok"

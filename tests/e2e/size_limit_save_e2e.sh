@@ -17,8 +17,7 @@ ulimit -S -f 8
 start_app "$page"
 ulimit -S -f unlimited
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+End
 xdotool type --delay 20 "x"
 xdotool key ctrl+s
@@ -30,7 +29,6 @@ expect_same_bytes "$page" "$WORK/old"
 expect_same_bytes "$WORK/site/link.htm" "$WORK/old"
 [ -z "$(ls -A "$WORK/site" | grep '^\.quillmark-' || true)" ] || fail "a temporary file was left"
 
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 menu_exit n
 echo "ok"

@@ -10,8 +10,7 @@ start_x
 start_app
 pass_start_screens
 win=$(wait_window "Quillmark 97")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool type --delay 20 "hello world"
 xdotool key ctrl+a ctrl+c
 got=$(wait_clipboard)

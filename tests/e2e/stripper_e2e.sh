@@ -12,8 +12,7 @@ out="$WORK/page.txt"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key F6
 wait_dialog "Save Stripped File As..." >/dev/null
 xdotool type --delay 20 "$out"

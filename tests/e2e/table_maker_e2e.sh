@@ -13,12 +13,11 @@ printf 'x' >"$page"
 start_x
 start_app "$page"
 win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 xdotool key ctrl+End
 open_menu i
 xdotool key t
-sleep 0.3
+wait_until 10 "the Table submenu to open" menus_shown 2
 xdotool key t
 wait_dialog "Table Properties" >/dev/null
 xdotool type --delay 20 "2"

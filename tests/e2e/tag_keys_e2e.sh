@@ -29,13 +29,11 @@ printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.3
+focus_window "$win"
 # One line per key, each started from an empty line of the body.
 want=
 for ((i = 0; i < ${#cases[@]}; i += 2)); do
   xdotool key "${cases[i]}"
-  sleep 0.1
   xdotool type "|"
   xdotool key End Return
   want+="${cases[i + 1]}"$'\n'

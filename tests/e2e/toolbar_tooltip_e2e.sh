@@ -8,8 +8,9 @@ printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
 start_x
 start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$win"
-sleep 0.5
+focus_window "$win"
+# Timed from a quiet window, not from one still drawing its first screen.
+wait_settled "$win"
 
 # The window's client area; the New button is the first of the upper row,
 # just under the menu bar.
@@ -53,7 +54,6 @@ box_gone() {
 }
 poll 2 box_gone || fail "the tooltip stayed after the mouse left the buttons"
 
-xdotool windowfocus --sync "$win"
-sleep 0.2
+focus_window "$win"
 menu_exit
 echo "ok"

@@ -11,17 +11,17 @@ target="$WORK/wizard page.htm"
 start_x
 start_app
 first=$(wait_window "Quillmark 97 - \[Untitled:1\]")
-xdotool windowfocus --sync "$first"
-sleep 0.3
+focus_window "$first"
 # Help is the last menu: from File, Left wraps round to it.
 open_menu f
+file_menu=$(menu_windows)
 xdotool key Left
-sleep 0.2
+wait_until 10 "the Help menu to open" other_menu_shown "$file_menu"
 xdotool key w
 wait_dialog "Web Wizard" >/dev/null
 
-next() { xdotool key alt+n; sleep 0.2; }
-insert() { xdotool key alt+i; sleep 0.2; }
+next() { press_button n; }
+insert() { press_button i; }
 next; insert                                                  # <HTML>
 next; xdotool type --delay 20 "My page"; insert               # <HEAD> and title
 next; insert                                                  # <BODY>
@@ -34,8 +34,7 @@ xdotool key alt+e
 wait_dialog_gone "Web Wizard"
 
 page=$(wait_window "Quillmark 97 - \[Untitled:2\]")
-xdotool windowfocus --sync "$page"
-sleep 0.2
+focus_window "$page"
 saved_win=$(save_new_as "$target")
 printf '%s\r\n' '<HTML>' '' '<HEAD>' '<TITLE> My page </TITLE>' '</HEAD>' '' '<BODY>' 'Hello' \
   '<A HREF="u.htm">x</A>' '<IMG SRC="f.gif">' '' '' '</BODY>' '' '' >"$WORK/want"
@@ -45,7 +44,6 @@ poll 10 saved || true
 expect_same_bytes "$target" "$WORK/want"
 # The start-up page in the first window was never touched: no save question
 # for it on exit.
-xdotool windowfocus --sync "$saved_win"
-sleep 0.2
+focus_window "$saved_win"
 menu_exit
 echo "ok"

@@ -13,22 +13,18 @@ cp "$page" "$WORK/want"
 start_x
 start_app "$page"
 menu=$(wait_window "Quillmark Main Menu")
-xdotool windowfocus --sync "$menu"
-sleep 0.2
+focus_window "$menu"
 # "Use Web Wizard" is the second button: Tab reaches it from the default one.
 xdotool key Tab space
 wait_dialog "Web Wizard" >/dev/null
-xdotool key alt+n
-sleep 0.2
-xdotool key alt+i
-sleep 0.2
+press_button n
+press_button i
 xdotool key alt+e
 wait_dialog_gone "Web Wizard"
 
 # A new untitled window, never the page's own.
 wizard_window=$(wait_window "Quillmark 97 - \[Untitled:[2-9]\]")
-xdotool windowfocus --sync "$wizard_window"
-sleep 0.2
+focus_window "$wizard_window"
 xdotool key ctrl+a ctrl+c
 text=$(wait_clipboard)
 [ "$text" = $'<HTML>\r\n\r\n\r\n\r\n\r\n\r\n\r\n</HTML>' ] || [ "$text" = $'<HTML>\n\n\n\n\n\n\n</HTML>' ] ||

@@ -6,7 +6,7 @@
 
 #include "makers/frame_custom.h"
 #include "makers/frame_custom_layouts.h"
-#include "makers/frame_golden.h"
+#include "support/golden.h"
 
 namespace qm {
 namespace {
@@ -19,7 +19,7 @@ class CustomLayoutGolden : public testing::TestWithParam<int> {};
 
 TEST_P(CustomLayoutGolden, MatchesTheExpectedFrameset) {
   const int layout = GetParam();
-  ExpectFrameGolden("custom_layout_" + std::to_string(layout) + ".htm", CustomFramesFrameset(layout, ExampleUrls()));
+  ExpectGolden("frame_maker/custom_layout_" + std::to_string(layout) + ".htm", CustomFramesFrameset(layout, ExampleUrls()));
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLayouts, CustomLayoutGolden, testing::Range(0, kCustomLayoutCount));

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "makers/frame_layout.h"
-#include "makers/frame_golden.h"
+#include "support/golden.h"
 
 namespace qm {
 namespace {
@@ -85,7 +85,7 @@ class FrameMakerGolden : public testing::TestWithParam<GoldenCase> {};
 TEST_P(FrameMakerGolden, MatchesTheExpectedFrameset) {
   const GoldenCase& c = GetParam();
   const FrameGrid grid = GridFromDividers(c.r1, c.r2, c.c1, c.c2);
-  ExpectFrameGolden(c.file, FrameMakerFrameset(grid, c.border, c.spacing, Cells(grid.CellCount())));
+  ExpectGolden(std::string("frame_maker/") + c.file, FrameMakerFrameset(grid, c.border, c.spacing, Cells(grid.CellCount())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dividers, FrameMakerGolden,

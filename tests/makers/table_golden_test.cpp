@@ -3,32 +3,20 @@
 // expected file as <name>.actual for review.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "base/table_settings.h"
 #include "makers/table_generator.h"
 #include "makers/table_grid.h"
 #include "makers/table_properties.h"
+#include "support/golden.h"
 
 namespace qm {
 namespace {
 
 using Scope = TableGrid::Scope;
 using P = TableSizeModel;
-
-void ExpectGolden(const std::string& name, const std::string& actual) {
-  const std::filesystem::path dir = std::filesystem::path(QM_TEST_DATA_DIR) / "table_maker";
-  std::ifstream in(dir / name, std::ios::binary);
-  const std::string expected((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (actual != expected) {
-    std::ofstream(dir / (name + ".actual"), std::ios::binary) << actual;
-    ADD_FAILURE() << "table differs from " << (dir / name) << "; actual output written beside it";
-  }
-}
 
 // Settings as Table Properties gives them for the fields set in `fill`.
 TableSettings FromProperties(const std::function<void(TableSizeModel&)>& fill) {
@@ -178,7 +166,9 @@ const GoldenCase kCases[] = {
 
 class TableGolden : public testing::TestWithParam<GoldenCase> {};
 
-TEST_P(TableGolden, MatchesTheExpectedFile) { ExpectGolden(GetParam().file, GetParam().make()); }
+TEST_P(TableGolden, MatchesTheExpectedFile) {
+  ExpectGolden(std::string("table_maker/") + GetParam().file, GetParam().make());
+}
 
 INSTANTIATE_TEST_SUITE_P(Tables, TableGolden, testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.file;

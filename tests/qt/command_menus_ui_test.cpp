@@ -11,32 +11,23 @@
 
 #include "qt/command_menus.h"
 #include "support/fake_workspace.h"
+#include "support/golden.h"
 #include "tags/command_table.h"
 
 namespace qm {
 namespace {
 
-struct Entry {
-  std::string path;  // enclosing captions, joined with " | "
-  std::string name;
-  std::string caption;
-  std::string shortcut;
-  bool separator = false;
-  bool enabled = true;
-
-  friend bool operator==(const Entry&, const Entry&) = default;
-};
-
-void PrintTo(const Entry& e, std::ostream* os) {
-  *os << "{" << e.path << " | " << e.name << " \"" << e.caption << "\" " << e.shortcut
-      << (e.separator ? " sep" : "") << (e.enabled ? "" : " disabled") << "}";
-}
-
-void Walk(const QMenu* menu, const std::string& path, std::vector<Entry>& out) {
+// One line per built entry: the enclosing captions, the object name, the
+// caption and shortcut, and whether it is a line or disabled.
+void Walk(const QMenu* menu, const std::string& path, std::string& out) {
   for (const QAction* action : menu->actions()) {
-    out.push_back({path, action->objectName().toStdString(), action->text().toStdString(),
-                   action->shortcut().toString(QKeySequence::PortableText).toStdString(),
-                   action->isSeparator(), action->isEnabled()});
+    out += path + " | " + action->objectName().toStdString();
+    if (action->isSeparator()) out += " ----";
+    else out += " \"" + action->text().toStdString() + "\"";
+    const std::string shortcut = action->shortcut().toString(QKeySequence::PortableText).toStdString();
+    if (!shortcut.empty()) out += " " + shortcut;
+    if (!action->isEnabled()) out += " disabled";
+    out += "\n";
     if (action->menu() != nullptr) Walk(action->menu(), path + " | " + action->text().toStdString(), out);
   }
 }
@@ -59,35 +50,15 @@ struct Built {
   std::vector<std::string> ran;
 };
 
-std::string Caption(const CommandRow& row) {
-  return row.kind == RowKind::RecentFile ? "RecentFile" + std::to_string(row.number) : std::string(row.caption);
-}
-
-TEST(CommandMenus, BuiltMenusReadBackAsTheTable) {
+// Both windows' menus as built from the table, kept as a reviewed
+// rendering. Hidden entries (the recent files while free, rows a menu level
+// hides) read as disabled, as Qt counts them.
+TEST(CommandMenus, BuiltMenusAsReviewed) {
   for (CommandBar bar : {CommandBar::Document, CommandBar::Main}) {
     Built w(bar);
-    std::vector<Entry> built;
+    std::string built;
     for (const QMenu* menu : w.menus) Walk(menu, menu->title().toStdString(), built);
-
-    std::map<std::string_view, std::string> pathOf;
-    std::vector<Entry> want;
-    for (const CommandRow& row : CommandTable()) {
-      if (row.bar != bar) continue;
-      if (row.kind == RowKind::Menu) {
-        pathOf[row.name] = std::string(row.caption);
-        continue;
-      }
-      if (row.kind == RowKind::WindowList) continue;
-      const std::string path = pathOf[row.parent];
-      if (row.kind == RowKind::Submenu) pathOf[row.name] = path + " | " + std::string(row.caption);
-      const bool separator = row.kind == RowKind::Separator || row.kind == RowKind::RecentSeparator;
-      // Qt counts a hidden action as disabled.
-      const bool hidden = row.hidden || row.kind == RowKind::RecentSeparator || row.kind == RowKind::RecentFile;
-      const bool enabled = !hidden && (separator || row.kind == RowKind::Submenu || !row.command.empty());
-      want.push_back({path, std::string(row.name), separator ? "" : Caption(row), std::string(row.shortcut),
-                      separator, enabled});
-    }
-    EXPECT_EQ(built, want);
+    ExpectGolden(bar == CommandBar::Document ? "command_menus/document.txt" : "command_menus/main.txt", built);
   }
 }
 

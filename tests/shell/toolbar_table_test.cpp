@@ -2,12 +2,12 @@
 // has and where that tooltip goes, and which clicks put the tooltip away.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 
 #include "base/toolbar_buttons.h"
 #include "shell/tooltip_table.h"
+#include "support/golden.h"
 #include "tags/command_table.h"
 
 namespace qm {
@@ -20,45 +20,26 @@ std::vector<CommandRow> Buttons() {
   return buttons;
 }
 
-TEST(ToolbarTable, EveryButtonRunsItsCommand) {
-  const std::map<std::string, std::string> want = {
-      // Upper fixed row.
-      {"SSCommand13", "toolbar.new"}, {"SSCommand14", "toolbar.open"}, {"SSCommand16", "toolbar.save"},
-      {"SSCommand15", "print"}, {"SSCommand11", "edit.cut"}, {"SSCommand10", "edit.copy"},
-      {"SSCommand12", "edit.paste"}, {"SSCommand28", "options.toolbox"},
-      // Lower fixed row.
-      {"SSCommand32", "BGCOLOR"}, {"SSCommand18", "LINKTEXT"}, {"SSCommand19", "LinkGraph"},
-      {"SSCommand20", "Anchor1"}, {"SSCommand39", "Frames"}, {"SSCommand24", "browser1"},
-      {"SSCommand27", "browser2"}, {"SSCommand38", "options.colorize"},
-      // Palette buttons that open a dialog; the rest are tag edits.
-      {"SSCommand37", "FormatChar"}, {"SSCommand25(0)", "TableSizeForm"}, {"SSCommand26(0)", "FormElement"},
-      {"SSCommand26(1)", "FormStuff"}, {"SSCommand26(2)", "FormStuff"}, {"SSCommand26(3)", "FormStuff"},
-      {"SSCommand26(4)", "FormStuff"}, {"SSCommand26(5)", "FormStuff"}, {"SSCommand26(6)", "FormStuff"},
-      {"SSCommand26(7)", "FormStuff"}, {"SSCommand26(8)", "FormStuff"}, {"SSCommand17", "Bulleted"},
-      {"SSCommand21", "Numbered"}, {"SSCommand22(0)", "Descriptive"},
-  };
-  for (const CommandRow& row : Buttons()) {
-    const auto it = want.find(std::string(row.name));
-    EXPECT_EQ(row.command, it == want.end() ? kTagCommand : std::string_view(it->second)) << row.name;
-  }
-}
-
-TEST(ToolbarTable, RowsAndPagesInTheirOrder) {
-  std::vector<std::string> holders;
-  std::map<std::string, std::vector<std::string>> inside;
+// The rows and pages in their order, each button with the command it runs
+// and its tooltip (number, text, width in twips, side, which height the
+// placement steps over), kept as a reviewed rendering.
+TEST(ToolbarTable, RowsButtonsCommandsAndTooltipsAsReviewed) {
+  std::string out;
   for (const CommandRow& row : CommandRowsOf(CommandBar::Toolbar)) {
-    if (row.kind == RowKind::Submenu) holders.push_back(std::string(row.name) + " " + std::string(row.caption));
-    else inside[std::string(row.parent)].push_back(std::string(row.name));
+    if (row.kind == RowKind::Submenu) {
+      out += std::string(row.name) + " \"" + std::string(row.caption) + "\"\n";
+      continue;
+    }
+    if (row.kind != RowKind::Action) continue;
+    out += "  " + std::string(row.name) + " -> " + std::string(row.command);
+    if (const TooltipRow* tip = FindTooltip(row.name)) {
+      out += "  tooltip " + std::to_string(tip->number) + " \"" + std::string(tip->text) + "\" " +
+             std::to_string(tip->widthTwips) + (tip->side == TooltipSide::Below ? " below" : " above") +
+             (tip->heightOf == TooltipHeightOf::Button ? " button-height" : " tooltip-height");
+    }
+    out += "\n";
   }
-  EXPECT_EQ(holders, (std::vector<std::string>{"rowUpper ", "rowLower ", "pageCharacter Character",
-                                               "pageParagraph Paragraph", "pageTables Tables", "pageForms Forms",
-                                               "pageLists Lists", "pageCustom Custom"}));
-  EXPECT_EQ(inside["rowUpper"], (std::vector<std::string>{"SSCommand13", "SSCommand14", "SSCommand16", "SSCommand15",
-                                                          "SSCommand11", "SSCommand10", "SSCommand12", "SSCommand28"}));
-  EXPECT_EQ(inside["rowLower"], (std::vector<std::string>{"SSCommand32", "SSCommand18", "SSCommand19", "SSCommand20",
-                                                          "SSCommand39", "SSCommand24", "SSCommand27", "SSCommand38"}));
-  EXPECT_EQ(inside["pageCustom"], (std::vector<std::string>{"Command1(0)", "Command1(1)", "Command1(2)",
-                                                            "Command1(3)", "Command1(4)"}));
+  ExpectGolden("toolbar/buttons.txt", out);
 }
 
 TEST(ToolbarTable, EnablingReachesExactlyTheButtons) {
@@ -84,41 +65,6 @@ TEST(TooltipTable, OneTooltipForEveryButtonButTheUserButtons) {
   for (const CommandRow& row : Buttons()) {
     const bool user = row.name.starts_with("Command1(");
     EXPECT_EQ(FindTooltip(row.name) == nullptr, user) << row.name;
-  }
-}
-
-TEST(TooltipTable, TextsWidthsAndPlacements) {
-  const struct {
-    const char* button;
-    int number;
-    const char* text;
-    int width;
-    TooltipSide side;
-    TooltipHeightOf heightOf;
-  } rows[] = {
-      {"SSCommand13", 1, "New", 450, TooltipSide::Below, TooltipHeightOf::Button},
-      {"SSCommand11", 5, " Cut", 440, TooltipSide::Below, TooltipHeightOf::Button},
-      {"SSCommand22(0)", 10, "Descriptive List", 1200, TooltipSide::Above, TooltipHeightOf::Button},
-      {"SSCommand6", 21, "Heading 6 - Small Font", 1750, TooltipSide::Above, TooltipHeightOf::Button},
-      {"SSCommand18", 22, "Insert Hypertext", 1200, TooltipSide::Above, TooltipHeightOf::Tooltip},
-      {"SSCommand28", 27, "Opens Toolbox", 1200, TooltipSide::Below, TooltipHeightOf::Tooltip},
-      {"SSCommand27", 30, "Opens 2nd Browser to view document", 2850, TooltipSide::Above,
-       TooltipHeightOf::Tooltip},
-      {"SSCommand32", 32, "Page Properties", 1250, TooltipSide::Above, TooltipHeightOf::Tooltip},
-      {"SSCommand39", 39, "Opens Frame Maker", 1550, TooltipSide::Above, TooltipHeightOf::Tooltip},
-      {"SSCommand22(1)", 44, "Inserts List item tag", 1475, TooltipSide::Above, TooltipHeightOf::Tooltip},
-      {"SSCommand26(5)", 52, "Inserts Form Dropdown box", 2100, TooltipSide::Above, TooltipHeightOf::Tooltip},
-      {"SSCommand31", 56, "Comment", 750, TooltipSide::Above, TooltipHeightOf::Tooltip},
-  };
-  for (const auto& want : rows) {
-    SCOPED_TRACE(want.button);
-    const TooltipRow* tip = FindTooltip(want.button);
-    ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->number, want.number);
-    EXPECT_EQ(tip->text, want.text);
-    EXPECT_EQ(tip->widthTwips, want.width);
-    EXPECT_EQ(tip->side, want.side);
-    EXPECT_EQ(tip->heightOf, want.heightOf);
   }
 }
 

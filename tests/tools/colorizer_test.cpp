@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "base/memory_edit_surface.h"
 #include "base/preferences.h"
+#include "support/golden.h"
 #include "support/scripted_prompts.h"
 #include "support/temp_dir.h"
 
@@ -67,13 +66,6 @@ std::string Paint(std::string_view text, const TagColoring& coloring) {
   return Paint(editor);
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct GoldenCase {
   const char* name;
   ColorSwitches switches;
@@ -83,19 +75,12 @@ void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
 class ColorizerGolden : public testing::TestWithParam<GoldenCase> {};
 
 // The sample page has table tags in both letter cases, THEAD, a "< B" tag, a
-// "<B" missing its ">", and a ">" inside a quoted value. A mismatch writes
-// the actual runs beside the expected file for review.
+// "<B" missing its ">", and a ">" inside a quoted value.
 TEST_P(ColorizerGolden, MatchesExpectedRuns) {
-  const std::filesystem::path dir = std::filesystem::path(QM_TEST_DATA_DIR) / "colorizer";
-  const std::string page = ReadFile(dir / "page.htm");
+  const std::string page = ReadTestData("colorizer/page.htm");
   ASSERT_FALSE(page.empty());
-  const std::string actual = Render(page, ColorizeTagRuns(page, GetParam().switches));
-  const auto expectedFile = dir / (std::string("page.") + GetParam().name + ".runs");
-  const std::string expected = ReadFile(expectedFile);
-  if (actual != expected) {
-    std::ofstream(dir / (std::string("page.") + GetParam().name + ".actual"), std::ios::binary) << actual;
-    FAIL() << "runs differ from " << expectedFile << "; actual output written beside it";
-  }
+  ExpectGolden(std::string("colorizer/page.") + GetParam().name + ".runs",
+               Render(page, ColorizeTagRuns(page, GetParam().switches)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, ColorizerGolden,

@@ -2,11 +2,9 @@
 // lines with their carry-over; and three whole pages against golden files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "support/golden.h"
 #include "tools/html_stripper.h"
 
 namespace qm {
@@ -91,27 +89,13 @@ TEST(StripHtml, AnAdditionPast80CarriesTheLineToTheEnd) {
   EXPECT_EQ(StripHtml(std::string(10, 'a') + "<HR>" + tail), std::string(10, 'a') + kRule + tail + "\r\n");
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 class StripperGolden : public testing::TestWithParam<const char*> {};
 
-// Three pages as people write them; a mismatch writes the actual text beside
-// the expected file for review.
+// Three pages as people write them.
 TEST_P(StripperGolden, MatchesExpectedText) {
-  const std::filesystem::path dir = std::filesystem::path(QM_TEST_DATA_DIR) / "stripper";
-  const std::string page = ReadFile(dir / (std::string(GetParam()) + ".htm"));
+  const std::string page = ReadTestData(std::string("stripper/") + GetParam() + ".htm");
   ASSERT_FALSE(page.empty());
-  const std::string actual = StripHtml(page);
-  const auto expectedFile = dir / (std::string(GetParam()) + ".txt");
-  if (actual != ReadFile(expectedFile)) {
-    std::ofstream(dir / (std::string(GetParam()) + ".actual"), std::ios::binary) << actual;
-    FAIL() << "text differs from " << expectedFile << "; actual output written beside it";
-  }
+  ExpectGolden(std::string("stripper/") + GetParam() + ".txt", StripHtml(page));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StripperGolden, testing::Values("club", "recipe", "shop"));
