@@ -232,14 +232,13 @@ class WebWizardDialog : public QDialog {
 
 }  // namespace
 
-void RegisterWebWizardDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog(std::string(M::kForm), [&workspace](QWidget* parent, DialogModel& model) {
-    WebWizardDialog dialog(workspace, dynamic_cast<WebWizardModel&>(model), parent);
-    CentreOnScreen(dialog);
-    dialog.exec();
-    if (EditSurface* editor = workspace.ActiveEditor()) editor->SetFocus();
-    return true;
-  });
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, WebWizardModel& model) {
+  WebWizardDialog dialog(workspace, model, parent);
+  CentreOnScreen(dialog);
+  dialog.exec();
+  if (EditSurface* editor = workspace.ActiveEditor()) editor->SetFocus();
+  return true;
 }
 
 }  // namespace qm
