@@ -16,7 +16,6 @@
 #include "app/command_line.h"
 #include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
-#include "builders/page_properties_dialogs.h"
 #include "external/preview_copy.h"
 #include "makers/maker_dialogs.h"
 #include "qt/app_icon.h"
@@ -95,7 +94,6 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
-  RegisterPageDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
   RegisterSearchDialogs(prompts_, *mainWindow_);
   RegisterGlobalReplaceDialog(prompts_, *mainWindow_);

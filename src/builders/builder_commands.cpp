@@ -1,17 +1,28 @@
 #include "builders/builder_commands.h"
 
-#include "builders/image_commands.h"
-#include "builders/link_commands.h"
-#include "builders/list_commands.h"
-#include "builders/media_commands.h"
+#include "base/app_state.h"
+#include "base/workspace.h"
+#include "builders/builder_ids.h"
+#include "builders/char_format.h"
+#include "builders/image_map_builder.h"
+#include "builders/page_properties.h"
 
 namespace qm {
 
-void RegisterBuilderCommands(CommandHandlers& handlers) {
-  RegisterLinkCommands(handlers);
-  RegisterListCommands(handlers);
-  RegisterMediaCommands(handlers);
-  RegisterImageCommands(handlers);
+void OpenCharFormat(Workspace& ws, const CommandRow&) {
+  if (!ws.ActiveEditor()) return;
+  CharFormatModel model;
+  if (ws.services().prompts.RunModal(kCharFormatForm, model)) ApplyCharacterFormat(ws, model);
+}
+
+void OpenUseMap(Workspace& ws, const CommandRow&) {
+  if (!ws.ActiveEditor()) return;
+  ImageMapBuilder map(ws);
+  ws.services().prompts.RunModal(kUseMapForm, map);
+}
+
+void OpenPagePropertiesCommand(Workspace& ws, const CommandRow&) {
+  if (ws.ActiveEditor()) OpenPageProperties(ws);
 }
 
 }  // namespace qm

@@ -2,10 +2,17 @@
 
 namespace qm {
 
-class CommandHandlers;
+struct CommandRow;
+class Workspace;
 
-// Every builder's menu and toolbar commands: each builder registers the
-// command that opens its dialog under the dialog's form name.
-void RegisterBuilderCommands(CommandHandlers& handlers);
+// The builders' commands that do more than open their dialog over a fresh
+// model; each needs an open document.
+
+// Format Character: the format chosen is applied to the selection.
+void OpenCharFormat(Workspace& workspace, const CommandRow& row);
+// UseMap: the map's state machine works over the workspace.
+void OpenUseMap(Workspace& workspace, const CommandRow& row);
+// Web Page Properties, its META tags emptied first.
+void OpenPagePropertiesCommand(Workspace& workspace, const CommandRow& row);
 
 }  // namespace qm

@@ -5,7 +5,8 @@ namespace qm {
 class QtPrompts;
 class Workspace;
 
-// Every builder's dialog, registered with the prompts under its form name.
+// Every builder's dialog of RegisterBuilders, registered with the prompts
+// under its id.
 void RegisterBuilderDialogs(QtPrompts& prompts, Workspace& workspace);
 
 }  // namespace qm

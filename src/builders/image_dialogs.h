@@ -1,13 +1,21 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class AdvancedImageModel;
+class ImageMapBuilder;
+class InlineImageModel;
 
-// Makes Insert Inline Image, Advanced Inline Image and UseMap available
-// through the program's prompts ("LinkGraph", "Video", "UseMap"); they write
-// into `workspace`'s active document.
-void RegisterImageDialogs(QtPrompts& prompts, Workspace& workspace);
+// Insert Inline Image ("LinkGraph"), Advanced Inline Image ("Video", over
+// the image dialog that opened it) and UseMap ("UseMap"); they write into
+// the workspace's active document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, InlineImageModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, AdvancedImageModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, ImageMapBuilder& model);
 
 }  // namespace qm

@@ -128,16 +128,17 @@ bool RunMailLink(Workspace& ws, QWidget* parent, MailLinkModel& model) {
 
 }  // namespace
 
-void RegisterLinkDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog("Anchor1", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunAnchor(workspace, parent, dynamic_cast<AnchorModel&>(model));
-  });
-  prompts.RegisterDialog("LINKTEXT", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunHyperlink(workspace, parent, dynamic_cast<HyperlinkModel&>(model));
-  });
-  prompts.RegisterDialog("MailToForm", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunMailLink(workspace, parent, dynamic_cast<MailLinkModel&>(model));
-  });
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AnchorModel& model) {
+  return RunAnchor(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
+  return RunHyperlink(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, MailLinkModel& model) {
+  return RunMailLink(ws, parent, model);
 }
 
 }  // namespace qm

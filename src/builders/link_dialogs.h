@@ -1,13 +1,20 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class AnchorModel;
+class HyperlinkModel;
+class MailLinkModel;
 
-// Makes the Anchor, Insert HyperText and MailTo dialogs available through
-// the program's prompts ("Anchor1", "LINKTEXT", "MailToForm"); they write
-// into `workspace`'s active document.
-void RegisterLinkDialogs(QtPrompts& prompts, Workspace& workspace);
+// Anchor ("Anchor1"), Insert HyperText ("LINKTEXT") and MailTo
+// ("MailToForm"); each writes into the workspace's active document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, AnchorModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, HyperlinkModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, MailLinkModel& model);
 
 }  // namespace qm

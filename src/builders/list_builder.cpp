@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "builders/builder_ids.h"
+
 namespace qm {
 namespace {
 
@@ -31,7 +33,7 @@ ListKindTexts MakeTexts(ListKind kind) {
   t.close_button = kCloseButton;
   switch (kind) {
     case ListKind::Bulleted:
-      t.form = "Bulleted";
+      t.form = kBulletedListForm;
       t.caption = "Bulleted (Unordered) List";
       t.item_frame = "Enter text for each bulleted list item:";
       t.option_frame = "Bullet Type";
@@ -41,7 +43,7 @@ ListKindTexts MakeTexts(ListKind kind) {
       t.empty_message = "Please enter text for a Bulleted List item.";
       break;
     case ListKind::Numbered:
-      t.form = "Numbered";
+      t.form = kNumberedListForm;
       t.caption = "Numbered (Ordered) List";
       t.item_frame = "Enter text for each Numbered list item:";
       t.option_frame = "NumberType";
@@ -57,7 +59,7 @@ ListKindTexts MakeTexts(ListKind kind) {
       t.add_button = "AddOL";
       break;
     case ListKind::Descriptive:
-      t.form = "Descriptive";
+      t.form = kDescriptiveListForm;
       t.caption = "Descriptive List";
       t.item_frame = "Enter Descriptive List Topic and List Text:";
       t.topic_label = "Descriptive List Topic:";
@@ -70,7 +72,7 @@ ListKindTexts MakeTexts(ListKind kind) {
       t.text_message = "Please enter text for the Descriptive list Text.";
       break;
     case ListKind::Directry:
-      t.form = "Directry";
+      t.form = kDirectoryListForm;
       t.caption = "Directory List";
       t.item_frame = "Enter text for each Directory List item:";
       t.tag = "DIR";
@@ -78,7 +80,7 @@ ListKindTexts MakeTexts(ListKind kind) {
       t.empty_message = "Please enter text for an Directory List item.";
       break;
     case ListKind::Interact:
-      t.form = "Interact";
+      t.form = kInteractiveListForm;
       t.caption = "Interactive Menu";
       t.item_frame = "Enter text for each Interactive Menu item:";
       t.start_caption = "&Insert 1st List Item";

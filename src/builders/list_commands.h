@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/command_table.h"
 #include "base/prompts.h"
 #include "builders/list_builder.h"
 
 namespace qm {
-
-class CommandHandlers;
 
 // What a list dialog is opened over: which of the five lists it builds. The
 // dialog holds its own state machine, as it writes at each button press.
@@ -14,9 +13,8 @@ struct ListDialogModel : DialogModel {
   ListKind kind;
 };
 
-// Bulleted, Numbered, Descriptive, Directry and Interact: each opens its
-// list dialog through the prompts, under its form name, when a document is
-// open.
-void RegisterListCommands(CommandHandlers& handlers);
+// The command of one of the five lists: with a document open, its list
+// dialog runs under its form name.
+CommandHandler OpenListBuilder(ListKind kind);
 
 }  // namespace qm

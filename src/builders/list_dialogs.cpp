@@ -307,14 +307,10 @@ void ListDialog::mouseDoubleClickEvent(QMouseEvent* event) {
 
 }  // namespace
 
-void RegisterListDialogs(QtPrompts& prompts, Workspace& workspace) {
-  for (ListKind kind : {ListKind::Bulleted, ListKind::Numbered, ListKind::Descriptive, ListKind::Directry,
-                        ListKind::Interact}) {
-    prompts.RegisterDialog(std::string(TextsFor(kind).form), [&workspace](QWidget* parent, DialogModel& model) {
-      ListDialog dialog(workspace, dynamic_cast<ListDialogModel&>(model).kind, parent);
-      return dialog.Run() == QDialog::Accepted;
-    });
-  }
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, ListDialogModel& model) {
+  ListDialog dialog(workspace, model.kind, parent);
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+struct ListDialogModel;
 
-// Makes the five list dialogs available through the program's prompts
-// under their form names ("Bulleted", "Numbered", "Descriptive",
-// "Directry", "Interact"), each over a ListDialogModel; they write into
-// `workspace`'s active document at every button press.
-void RegisterListDialogs(QtPrompts& prompts, Workspace& workspace);
+// The list dialog of the model's kind ("Bulleted", "Numbered",
+// "Descriptive", "Directry", "Interact"); it writes into the workspace's
+// active document at every button press.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, ListDialogModel& model);
 
 }  // namespace qm

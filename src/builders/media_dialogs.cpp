@@ -209,26 +209,39 @@ bool RunEmbeddedObject(Workspace& ws, QWidget* parent, EmbeddedObjectModel& mode
   return dialog.Run() == QDialog::Accepted;
 }
 
-template <typename Model>
-void Register(QtPrompts& prompts, Workspace& ws, const char* form,
-              bool (*run)(Workspace&, QWidget*, Model&)) {
-  prompts.RegisterDialog(form, [&ws, run](QWidget* parent, DialogModel& model) {
-    return run(ws, parent, dynamic_cast<Model&>(model));
-  });
-}
-
 }  // namespace
 
-void RegisterMediaDialogs(QtPrompts& prompts, Workspace& workspace) {
-  Register<BackgroundSoundModel>(prompts, workspace, "BGSound", RunBackgroundSound);
-  Register<MarqueeModel>(prompts, workspace, "Marquee", RunMarquee);
-  Register<EmbeddedObjectModel>(prompts, workspace, "EMBEDITEM", RunEmbeddedObject);
-  Register<AppletModel>(prompts, workspace, "Applet", RunAppletDialog);
-  Register<AppletParamModel>(prompts, workspace, "Parametr", RunAppletParamDialog);
-  Register<RuleModel>(prompts, workspace, "HRForm", RunRuleDialog);
-  Register<CharFormatModel>(prompts, workspace, "FormatChar", RunCharFormatDialog);
-  prompts.RegisterDialog("Vowels",
-                         [&workspace](QWidget* parent, DialogModel&) { return RunSpecialCharsDialog(workspace, parent); });
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, BackgroundSoundModel& model) {
+  return RunBackgroundSound(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, MarqueeModel& model) {
+  return RunMarquee(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, EmbeddedObjectModel& model) {
+  return RunEmbeddedObject(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
+  return RunAppletDialog(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AppletParamModel& model) {
+  return RunAppletParamDialog(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, RuleModel& model) {
+  return RunRuleDialog(ws, parent, model);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, SpecialCharsModel&) {
+  return RunSpecialCharsDialog(ws, parent);
+}
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, CharFormatModel& model) {
+  return RunCharFormatDialog(ws, parent, model);
 }
 
 }  // namespace qm

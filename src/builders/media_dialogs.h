@@ -1,21 +1,38 @@
 #pragma once
 
-class QWidget;
+#include "qt/dialog_registry.h"
 
 namespace qm {
 
 class AppletModel;
 class AppletParamModel;
+class BackgroundSoundModel;
 class CharFormatModel;
-class QtPrompts;
+class EmbeddedObjectModel;
+class MarqueeModel;
 class RuleModel;
-class Workspace;
+class SpecialCharsModel;
 
-// Makes the multimedia and character dialogs available through the
-// program's prompts: "BGSound", "Marquee", "EMBEDITEM", "Applet",
-// "Parametr", "HRForm", "Vowels" and "FormatChar". They write into
-// `workspace`'s active document.
-void RegisterMediaDialogs(QtPrompts& prompts, Workspace& workspace);
+// Background Sound ("BGSound"), Marquee ("Marquee"), Embedded Object
+// ("EMBEDITEM"), Applet ("Applet"), Applet Parameter ("Parametr"),
+// Horizontal Rule ("HRForm"), Special Characters ("Vowels") and Format
+// Character ("FormatChar"); they write into the workspace's active document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, BackgroundSoundModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, MarqueeModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, EmbeddedObjectModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, AppletModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, AppletParamModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, RuleModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, SpecialCharsModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, CharFormatModel& model);
 
 // The dialogs that live in files of their own; each runs modally and
 // returns true when it was accepted.

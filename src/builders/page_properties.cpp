@@ -173,10 +173,4 @@ void OpenPageProperties(Workspace& ws) {
   ws.services().prompts.RunModal(kPagePropertiesForm, model);
 }
 
-void RegisterPageCommands(CommandHandlers& handlers) {
-  handlers.Register(kPagePropertiesForm, [](Workspace& ws, const CommandRow&) {
-    if (ws.ActiveEditor()) OpenPageProperties(ws);
-  });
-}
-
 }  // namespace qm

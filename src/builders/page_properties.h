@@ -6,14 +6,11 @@
 #include <string_view>
 
 #include "base/builder_model.h"
+#include "builders/builder_ids.h"
 
 namespace qm {
 
-class CommandHandlers;
 class Workspace;
-
-inline constexpr std::string_view kPagePropertiesForm = "BGCOLOR";
-inline constexpr std::string_view kMetaTagsForm = "Metatags";
 
 // Web Page Properties: the page title and the BODY tag's attributes. Its OK
 // action is ApplyPageProperties. Fields are the controls' object names and
@@ -78,7 +75,5 @@ std::string MissingTagsMessage(const std::string& tags);
 // Opens Web Page Properties over the active document (or, in new-page mode,
 // for the page being made), with the META tags emptied first.
 void OpenPageProperties(Workspace& workspace);
-
-void RegisterPageCommands(CommandHandlers& handlers);
 
 }  // namespace qm

@@ -290,15 +290,15 @@ class MetaTagsDialog : public BuilderDialog {
 
 }  // namespace
 
-void RegisterPageDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog(std::string(kPagePropertiesForm), [&workspace](QWidget* parent, DialogModel& model) {
-    PagePropertiesDialog dialog(workspace, dynamic_cast<PagePropertiesModel&>(model), parent);
-    return dialog.Run() == QDialog::Accepted;
-  });
-  prompts.RegisterDialog(std::string(kMetaTagsForm), [&workspace](QWidget* parent, DialogModel& model) {
-    MetaTagsDialog dialog(workspace, dynamic_cast<MetaTagsModel&>(model), parent);
-    return dialog.Run() == QDialog::Accepted;
-  });
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, PagePropertiesModel& model) {
+  PagePropertiesDialog dialog(workspace, model, parent);
+  return dialog.Run() == QDialog::Accepted;
+}
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, MetaTagsModel& model) {
+  MetaTagsDialog dialog(workspace, model, parent);
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class MetaTagsModel;
+class PagePropertiesModel;
 
-// Web Page Properties and its META Tags dialog.
-void RegisterPageDialogs(QtPrompts& prompts, Workspace& workspace);
+// Web Page Properties ("BGCOLOR") and its META Tags dialog ("Metatags").
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, PagePropertiesModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, MetaTagsModel& model);
 
 }  // namespace qm

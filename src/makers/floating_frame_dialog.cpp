@@ -90,10 +90,9 @@ bool RunFloatingFrame(Workspace& ws, QWidget* parent, FloatingFrameModel& model)
 
 }  // namespace
 
-void RegisterFloatingFrameDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog("Float", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunFloatingFrame(workspace, parent, dynamic_cast<FloatingFrameModel&>(model));
-  });
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FloatingFrameModel& model) {
+  return RunFloatingFrame(workspace, parent, model);
 }
 
 }  // namespace qm

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class FloatingFrameModel;
 
-// Makes the Floating Frame dialog ("Float") available through the
-// program's prompts; it writes into `workspace`'s active document.
-void RegisterFloatingFrameDialogs(QtPrompts& prompts, Workspace& workspace);
+// Floating Frame ("Float"); it writes into the workspace's active document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FloatingFrameModel& model);
 
 }  // namespace qm

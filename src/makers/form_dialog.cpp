@@ -408,13 +408,10 @@ void FormDialog::reject() {
 
 }  // namespace
 
-void RegisterFormDialogs(QtPrompts& prompts, Workspace& workspace) {
-  for (const char* form : {"FormElement", "FormStuff"}) {
-    prompts.RegisterDialog(form, [&workspace](QWidget* parent, DialogModel& model) {
-      FormDialog dialog(workspace, dynamic_cast<FormMaker&>(model), parent);
-      return dialog.Run() == QDialog::Accepted;
-    });
-  }
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FormMaker& model) {
+  FormDialog dialog(workspace, model, parent);
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

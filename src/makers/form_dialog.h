@@ -1,13 +1,15 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class FormMaker;
 
-// Makes the Form Maker ("FormElement") and Form Elements ("FormStuff")
-// dialogs available through the program's prompts, each over a FormMaker;
-// they write into `workspace`'s active document at every insert button.
-void RegisterFormDialogs(QtPrompts& prompts, Workspace& workspace);
+// The Form Maker ("FormElement") or Form Elements ("FormStuff"), as the
+// FormMaker says; it writes into the workspace's active document at every
+// insert button.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FormMaker& model);
 
 }  // namespace qm

@@ -4,23 +4,24 @@
 #include "makers/frame_custom.h"
 #include "makers/frame_maker.h"
 #include "makers/frame_props.h"
-#include "qt/qt_prompts.h"
 
 namespace qm {
 
-void RegisterFrameDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog("Frames", [](QWidget* parent, DialogModel& model) {
-    return RunFramesChooser(parent, dynamic_cast<FramesChooserModel&>(model));
-  });
-  prompts.RegisterDialog("FrameMaker", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunFrameMakerDialog(workspace, parent, dynamic_cast<FrameMakerModel&>(model));
-  });
-  prompts.RegisterDialog("FrameProps", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunFramePropsDialog(workspace, parent, dynamic_cast<FramePropsModel&>(model));
-  });
-  prompts.RegisterDialog("CstmFrame", [&workspace](QWidget* parent, DialogModel& model) {
-    return RunCustomFramesDialog(workspace, parent, dynamic_cast<CustomFramesModel&>(model));
-  });
+template <>
+bool RunDialog(Workspace&, QWidget* parent, FramesChooserModel& model) {
+  return RunFramesChooser(parent, model);
+}
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FrameMakerModel& model) {
+  return RunFrameMakerDialog(workspace, parent, model);
+}
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FramePropsModel& model) {
+  return RunFramePropsDialog(workspace, parent, model);
+}
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, CustomFramesModel& model) {
+  return RunCustomFramesDialog(workspace, parent, model);
 }
 
 }  // namespace qm

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "qt/dialog_registry.h"
 
 namespace qm {
 
@@ -8,14 +8,18 @@ class CustomFramesModel;
 class FrameMakerModel;
 class FramePropsModel;
 class FramesChooserModel;
-class QtPrompts;
-class Workspace;
 
-// Makes the Frames chooser ("Frames"), Frame Maker ("FrameMaker"), Frame
-// Properties ("FrameProps") and Custom-Made Frames ("CstmFrame") available
-// through the program's prompts; they write into `workspace`'s active
-// document.
-void RegisterFrameDialogs(QtPrompts& prompts, Workspace& workspace);
+// The Frames chooser ("Frames"), Frame Maker ("FrameMaker"), Frame
+// Properties ("FrameProps") and Custom-Made Frames ("CstmFrame"); they write
+// into the workspace's active document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FramesChooserModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FrameMakerModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, FramePropsModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, CustomFramesModel& model);
 
 // Each dialog, run modally over its model; true when it finished.
 bool RunFramesChooser(QWidget* parent, FramesChooserModel& model);

@@ -5,8 +5,8 @@ namespace qm {
 class QtPrompts;
 class Workspace;
 
-// Every structure maker's dialog, registered with the prompts under its
-// form name.
+// Every structure maker's dialog of RegisterMakers, registered with the
+// prompts under its id.
 void RegisterMakerDialogs(QtPrompts& prompts, Workspace& workspace);
 
 }  // namespace qm

@@ -7,7 +7,6 @@
 #include "makers/table_maker_dialog.h"
 #include "makers/table_properties.h"
 #include "makers/table_properties_dialog.h"
-#include "qt/qt_prompts.h"
 
 namespace qm {
 
@@ -20,15 +19,16 @@ std::function<std::optional<std::string>()> TableColourChooser(Workspace& worksp
   };
 }
 
-void RegisterTableDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog(std::string(kTablePropertiesForm), [&workspace](QWidget* parent, DialogModel& model) {
-    TablePropertiesDialog dialog(workspace, dynamic_cast<TableSizeModel&>(model), parent);
-    return dialog.Run() == QDialog::Accepted;
-  });
-  prompts.RegisterDialog(std::string(kTableMakerForm), [&workspace](QWidget* parent, DialogModel& model) {
-    TableMakerDialog dialog(workspace, dynamic_cast<TableMakerModel&>(model), parent);
-    return dialog.Run() == QDialog::Accepted;
-  });
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, TableSizeModel& model) {
+  TablePropertiesDialog dialog(workspace, model, parent);
+  return dialog.Run() == QDialog::Accepted;
+}
+
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, TableMakerModel& model) {
+  TableMakerDialog dialog(workspace, model, parent);
+  return dialog.Run() == QDialog::Accepted;
 }
 
 }  // namespace qm

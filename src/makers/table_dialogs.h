@@ -4,14 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class TableMakerModel;
+class TableSizeModel;
 
-// Makes Table Properties ("TableSizeForm") and the Table Maker
-// ("HTMLTable") available through the program's prompts.
-void RegisterTableDialogs(QtPrompts& prompts, Workspace& workspace);
+// Table Properties ("TableSizeForm") and the Table Maker ("HTMLTable").
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, TableSizeModel& model);
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, TableMakerModel& model);
 
 // What the tables' colour swatches ask: the colour dialog through the
 // builders' picker, giving six hexadecimal digits or nothing on a cancel.

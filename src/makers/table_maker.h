@@ -5,11 +5,10 @@
 
 #include "base/builder_model.h"
 #include "base/table_settings.h"
+#include "builders/builder_ids.h"
 #include "makers/table_grid.h"
 
 namespace qm {
-
-inline constexpr std::string_view kTableMakerForm = "HTMLTable";
 
 // The Table Maker ("HTMLTable"): the grid of cell texts and properties over
 // the settings Table Properties filled. "&Done" is the OK action: the undo

@@ -7,10 +7,9 @@
 
 #include "base/builder_model.h"
 #include "base/table_settings.h"
+#include "builders/builder_ids.h"
 
 namespace qm {
-
-inline constexpr std::string_view kTablePropertiesForm = "TableSizeForm";
 
 // Table Properties ("TableSizeForm"): the size of the table and the
 // attributes of its TABLE tag and caption. "Co&ntinue..." checks the two

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/prompts.h"
+#include "builders/builder_ids.h"
 
 namespace qm {
 
@@ -40,7 +41,7 @@ struct WizardFields {
 // grows as HTML, HEAD with its title, BODY, text, hypertext, image.
 class WebWizardModel : public DialogModel {
  public:
-  static constexpr std::string_view kForm = "WebWiz";
+  static constexpr std::string_view kForm = kWebWizardForm;
   static constexpr int kScreens = 8;
 
   // The fields' object names.

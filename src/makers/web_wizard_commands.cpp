@@ -1,7 +1,6 @@
 #include "makers/web_wizard_commands.h"
 
 #include "base/app_state.h"
-#include "base/command_table.h"
 #include "base/edit_surface.h"
 #include "base/workspace.h"
 #include "files/document_commands.h"
@@ -22,13 +21,6 @@ void OpenWebWizard(Workspace& ws) {
 void OpenWebWizardAtStartup(Workspace& ws, bool documentOpenedFromCommandLine) {
   if (documentOpenedFromCommandLine || !ws.ActiveEditor()) NewDocument(ws);
   OpenWebWizard(ws);
-}
-
-void RegisterWebWizardCommands(CommandHandlers& handlers) {
-  handlers.Register(WebWizardModel::kForm, [](Workspace& ws, const CommandRow&) {
-    NewDocument(ws);
-    OpenWebWizard(ws);
-  });
 }
 
 }  // namespace qm

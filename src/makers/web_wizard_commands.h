@@ -2,7 +2,6 @@
 
 namespace qm {
 
-class CommandHandlers;
 class Workspace;
 
 // Opens the Web Wizard over the active document window: the toolbox is put
@@ -13,8 +12,5 @@ void OpenWebWizard(Workspace& workspace);
 // first button replaces the whole text, so when start-up opened a file named
 // on the command line the wizard works in a new untitled window instead.
 void OpenWebWizardAtStartup(Workspace& workspace, bool documentOpenedFromCommandLine);
-
-// "&Web Wizard..." of both Help menus: a new empty window, then the wizard.
-void RegisterWebWizardCommands(CommandHandlers& handlers);
 
 }  // namespace qm

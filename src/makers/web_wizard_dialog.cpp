@@ -206,12 +206,11 @@ class WebWizardDialog : public ModalDialog {
 
 }  // namespace
 
-void RegisterWebWizardDialogs(QtPrompts& prompts, Workspace& workspace) {
-  prompts.RegisterDialog(std::string(M::kForm), [&workspace](QWidget* parent, DialogModel& model) {
-    WebWizardDialog dialog(workspace, dynamic_cast<WebWizardModel&>(model), parent);
-    dialog.Run();
-    return true;
-  });
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, WebWizardModel& model) {
+  WebWizardDialog dialog(workspace, model, parent);
+  dialog.Run();
+  return true;
 }
 
 }  // namespace qm

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "qt/dialog_registry.h"
+
 namespace qm {
 
-class QtPrompts;
-class Workspace;
+class WebWizardModel;
 
-// Makes the Web Wizard ("WebWiz") available through the program's prompts;
-// its buttons write into `workspace`'s active document.
-void RegisterWebWizardDialogs(QtPrompts& prompts, Workspace& workspace);
+// The Web Wizard ("WebWiz"); its buttons write into the workspace's active
+// document.
+template <>
+bool RunDialog(Workspace& workspace, QWidget* parent, WebWizardModel& model);
 
 }  // namespace qm

@@ -14,11 +14,9 @@
 
 #include "base/help_topics.h"
 #include "base/prompts.h"
-#include "builders/builder_commands.h"
 #include "external/external_programs.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
-#include "makers/maker_commands.h"
 #include "qt/command_menus.h"
 #include "qt/qt_text.h"
 #include "qt/scintilla_edit_surface.h"
@@ -29,6 +27,7 @@
 #include "settings/options_dialog_entry.h"
 #include "settings/preference_keys.h"
 #include "shell/about_box.h"
+#include "shell/command_registrations.h"
 #include "shell/document_menus.h"
 #include "shell/document_registry.h"
 #include "shell/document_window.h"
@@ -72,18 +71,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   toolbox_ = new ToolboxHost(*this, *documents_);
   new FileDropTarget(*this, *documents_);
 
-  RegisterFileCommands(handlers_);
-  RegisterTagCommands(handlers_);
-  RegisterColorizeCommands(handlers_);
-  RegisterEditCommands(handlers_);
-  RegisterBuilderCommands(handlers_);
-  RegisterMakerCommands(handlers_);
-  RegisterSearchCommands(handlers_);
-  RegisterGlobalReplaceCommands(handlers_);
-  RegisterExternalCommands(handlers_);
-  RegisterSourceToolCommands(handlers_);
-  RegisterNewPageCommands(handlers_);
-  RegisterToolbarCommands(handlers_);
+  RegisterCommands(handlers_);
   RegisterWindowCommands();
   documentMenus_ = std::make_unique<DocumentMenus>(this, handlers_, *this,
                                                    [this](QMenu* menu) { documents_->FillWindowList(menu); });

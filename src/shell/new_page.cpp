@@ -99,8 +99,7 @@ void NewFramesetPage(Workspace& ws) {
 void RegisterNewPageCommands(CommandHandlers& handlers) {
   handlers.Register("file.new", [](Workspace& ws, const CommandRow&) { NewPageFromDocumentMenu(ws); });
   handlers.Register("file.newFromMain", [](Workspace& ws, const CommandRow&) { NewPageFromMainMenu(ws); });
-  RegisterPageCommands(handlers);
-  handlers.Register("Frames", [](Workspace& ws, const CommandRow&) { NewFramesetPage(ws); });
+  handlers.Register(kFramesChooserForm, [](Workspace& ws, const CommandRow&) { NewFramesetPage(ws); });
 }
 
 }  // namespace qm

@@ -17,6 +17,7 @@
 
 #include <string>
 
+#include "builders/builder_dialogs.h"
 #include "builders/media_dialogs.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -33,7 +34,7 @@ void Release(QWidget* picture, int x, int y, Qt::MouseButton button = Qt::LeftBu
 class CharacterDialogsTest : public BuilderDialogsFixture {
  protected:
   CharacterDialogsTest() {
-    RegisterMediaDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"Vowels", "FormatChar"});
     EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
     ed.SetText("one two three");

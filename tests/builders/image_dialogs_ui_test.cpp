@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+#include "builders/builder_dialogs.h"
 #include "builders/image_dialogs.h"
 #include "builders/image_map_builder.h"
 #include "support/builder_dialogs_fixture_ui.h"
@@ -46,7 +47,7 @@ bool Focused(QWidget& dialog, QComboBox* combo) {
 class ImageDialogsTest : public BuilderDialogsFixture {
  protected:
   ImageDialogsTest() {
-    RegisterImageDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"LinkGraph", "Video", "UseMap"});
     EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
     ed.SetText("see logo.gif here");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "base/help_topics.h"
+#include "builders/builder_dialogs.h"
 #include "builders/link_dialogs.h"
 #include "qt/qt_prompts.h"
 #include "support/builder_dialogs_fixture_ui.h"
@@ -24,7 +25,7 @@ namespace {
 class LinkDialogsTest : public BuilderDialogsFixture {
  protected:
   LinkDialogsTest() {
-    RegisterLinkDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"Anchor1", "LINKTEXT", "MailToForm"});
     EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
     ed.SetText("one two three");

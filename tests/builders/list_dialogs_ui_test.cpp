@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/help_topics.h"
+#include "builders/builder_dialogs.h"
 #include "builders/list_dialogs.h"
 #include "qt/qt_prompts.h"
 #include "support/builder_dialogs_fixture_ui.h"
@@ -32,7 +33,7 @@ void Key(QWidget* w, int key) {
 class ListDialogsTest : public BuilderDialogsFixture {
  protected:
   ListDialogsTest() {
-    RegisterListDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"Bulleted", "Numbered", "Descriptive", "Directry", "Interact"});
     ws.CreateDocumentWindow(1, "Untitled:1");
   }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "builders/builder_dialogs.h"
 #include "builders/media_dialogs.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -29,7 +30,7 @@ namespace {
 class MediaDialogsTest : public BuilderDialogsFixture {
  protected:
   MediaDialogsTest() {
-    RegisterMediaDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"BGSound", "Marquee", "EMBEDITEM", "Applet", "Parametr", "HRForm"});
     EditSurface& ed = ws.CreateDocumentWindow(1, "Untitled:1");
     ed.SetText("one two three");

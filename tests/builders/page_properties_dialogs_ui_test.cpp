@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "builders/page_properties.h"
+#include "builders/builder_dialogs.h"
 #include "builders/page_properties_dialogs.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -32,7 +33,7 @@ const char kPage[] = "<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY>\r\n</BOD
 class PageDialogsTest : public BuilderDialogsFixture {
  protected:
   PageDialogsTest() {
-    RegisterPageDialogs(dialogs, ws);
+    RegisterBuilderDialogs(dialogs, ws);
     UseRealDialogs({"BGCOLOR", "Metatags"});
     ws.CreateDocumentWindow(1, "Untitled:1").SetText(kPage);
   }

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "makers/maker_dialogs.h"
 #include "makers/floating_frame_dialog.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -32,7 +33,7 @@ W* Find(QWidget& dialog, const char* name) {
 class FloatingFrameDialogTest : public BuilderDialogsFixture {
  protected:
   FloatingFrameDialogTest() {
-    RegisterFloatingFrameDialogs(dialogs, ws);
+    RegisterMakerDialogs(dialogs, ws);
     UseRealDialogs({"Float"});
     ws.CreateDocumentWindow(1, "Untitled:1").SetText("ab");
     ws.ActiveEditor()->SetSelStart(1);

@@ -22,6 +22,7 @@
 #include "base/command_table.h"
 #include "tags/command_table.h"
 #include "base/help_topics.h"
+#include "makers/maker_dialogs.h"
 #include "makers/form_dialog.h"
 #include "makers/form_elements.h"
 #include "makers/form_preview_widget.h"
@@ -66,7 +67,7 @@ const char* const kRowNames[] = {"Name", "Value", "Size", "MaxLength", "Checked"
 class FormDialogsTest : public BuilderDialogsFixture {
  protected:
   FormDialogsTest() {
-    RegisterFormDialogs(dialogs, ws);
+    RegisterMakerDialogs(dialogs, ws);
     UseRealDialogs({"FormElement", "FormStuff"});
     ws.CreateDocumentWindow(1, "Untitled:1");
   }

@@ -22,6 +22,7 @@
 #include "files/document_commands.h"
 #include "makers/frame_custom.h"
 #include "makers/frame_custom_layouts.h"
+#include "makers/maker_dialogs.h"
 #include "makers/frame_dialogs.h"
 #include "makers/frame_maker.h"
 #include "makers/frame_numbering_widget.h"
@@ -41,7 +42,7 @@ void Key(QWidget* w, int key) {
 class FrameDialogsTest : public BuilderDialogsFixture {
  protected:
   FrameDialogsTest() {
-    RegisterFrameDialogs(dialogs, ws);
+    RegisterMakerDialogs(dialogs, ws);
     UseRealDialogs({"Frames", "FrameMaker", "FrameProps", "CstmFrame"});
     NewDocument(ws);
   }

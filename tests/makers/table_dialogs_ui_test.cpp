@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 
+#include "makers/maker_dialogs.h"
 #include "makers/table_dialogs.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -43,7 +44,7 @@ W* Find(QWidget& dialog, const char* name) {
 class TableDialogsTest : public BuilderDialogsFixture {
  protected:
   TableDialogsTest() {
-    RegisterTableDialogs(dialogs, ws);
+    RegisterMakerDialogs(dialogs, ws);
     UseRealDialogs({"TableSizeForm", "HTMLTable"});
     ws.CreateDocumentWindow(1, "Untitled:1").SetText("ab");
     ws.ActiveEditor()->SetSelStart(1);

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "makers/maker_dialogs.h"
 #include "makers/web_wizard_dialog.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
@@ -26,7 +27,7 @@ void Key(QWidget* w, int key) {
 class WebWizardDialogTest : public BuilderDialogsFixture {
  protected:
   WebWizardDialogTest() {
-    RegisterWebWizardDialogs(dialogs, ws);
+    RegisterMakerDialogs(dialogs, ws);
     UseRealDialogs({"WebWiz"});
   }
   static QPushButton* Button(QWidget& d, const char* name) { return Find<QPushButton>(d, name); }

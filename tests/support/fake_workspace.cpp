@@ -1,18 +1,8 @@
 #include "support/fake_workspace.h"
 
-#include "builders/builder_commands.h"
-#include "external/external_programs.h"
 #include "files/document_commands.h"
-#include "files/file_commands.h"
-#include "makers/maker_commands.h"
-#include "search/global_replace.h"
-#include "search/search_commands.h"
-#include "search/source_tool_commands.h"
-#include "shell/edit_commands.h"
-#include "shell/new_page.h"
+#include "shell/command_registrations.h"
 #include "tags/command_table.h"
-#include "tags/tag_catalogue.h"
-#include "tools/colorize_command.h"
 
 namespace qm {
 
@@ -31,17 +21,7 @@ class FakeWorkspace::Menus : public MenuVisibility {
 };
 
 FakeWorkspace::FakeWorkspace() {
-  RegisterFileCommands(handlers);
-  RegisterTagCommands(handlers);
-  RegisterColorizeCommands(handlers);
-  RegisterEditCommands(handlers);
-  RegisterBuilderCommands(handlers);
-  RegisterMakerCommands(handlers);
-  RegisterSearchCommands(handlers);
-  RegisterGlobalReplaceCommands(handlers);
-  RegisterExternalCommands(handlers);
-  RegisterSourceToolCommands(handlers);
-  RegisterNewPageCommands(handlers);
+  RegisterCommands(handlers);
 }
 
 FakeWorkspace::~FakeWorkspace() = default;
