@@ -224,7 +224,9 @@ void OpenFileDialog::OpenTyped() {
   } else if (IsFile(path)) {
     Choose(path);
   } else {
-    QMessageBox::warning(this, windowTitle(), tr("File not found."));
+    QMessageBox box(QMessageBox::Warning, windowTitle(), tr("File not found."), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
   }
 }
 
