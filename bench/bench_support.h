@@ -35,12 +35,10 @@ inline QApplication& App() {
   return app;
 }
 
-
 // Prompts that answer nothing: the benchmark page has no broken values.
 class SilentPrompts : public qm::Prompts {
  public:
-  qm::MessageAnswer Message(std::string_view, std::string_view, qm::MessageButtons,
-                            qm::MessageIcon) override {
+  qm::MessageAnswer Message(std::string_view, std::string_view, qm::MessageButtons, qm::MessageIcon) override {
     return qm::MessageAnswer::Ok;
   }
   std::optional<std::string> OpenFile(const qm::FileDialogRequest&) override { return {}; }

@@ -39,7 +39,8 @@ void BM_GlobalReplace500Files(benchmark::State& state) {
     state.PauseTiming();
     for (const std::string& name : names) std::ofstream(root / "site" / name, std::ios::binary) << page;
     state.ResumeTiming();
-    const qm::GlobalReplaceOutcome outcome = qm::RunGlobalReplace(ws, (root / "site").string(), names, "<B>", "<STRONG>");
+    const qm::GlobalReplaceOutcome outcome =
+        qm::RunGlobalReplace(ws, (root / "site").string(), names, "<B>", "<STRONG>");
     if (outcome.replacements != 500 * 100) state.SkipWithError("not every match was replaced");
   }
   fs::remove_all(root);

@@ -36,11 +36,18 @@ qm::TableSettings FullSettings() {
 
 void FillEveryCell(qm::TableGrid& grid) {
   using P = qm::CellProp;
-  const std::pair<P, const char*> props[] = {
-      {P::ColSpan, "1"},          {P::RowSpan, "1"},           {P::Align, "Center"},         {P::VAlign, "Middle"},
-      {P::BgColor, "FF0000"},     {P::BorderColor, "00FF00"},  {P::BorderColorLight, "0000FF"},
-      {P::BorderColorDark, "123456"}, {P::Header, "1"},        {P::FontFace, "Times New Roman"},
-      {P::FontSize, "3"},         {P::FontColor, "ABCDEF"}};
+  const std::pair<P, const char*> props[] = {{P::ColSpan, "1"},
+                                             {P::RowSpan, "1"},
+                                             {P::Align, "Center"},
+                                             {P::VAlign, "Middle"},
+                                             {P::BgColor, "FF0000"},
+                                             {P::BorderColor, "00FF00"},
+                                             {P::BorderColorLight, "0000FF"},
+                                             {P::BorderColorDark, "123456"},
+                                             {P::Header, "1"},
+                                             {P::FontFace, "Times New Roman"},
+                                             {P::FontSize, "3"},
+                                             {P::FontColor, "ABCDEF"}};
   for (int r = 1; r <= grid.Rows(); ++r)
     for (int c = 1; c <= grid.Columns(); ++c) {
       grid.SetCurrent({r, c});

@@ -47,8 +47,7 @@ void EarlyMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
       std::fprintf(stderr,
                    "quillmark: cannot reach the display \"%s\" named by DISPLAY%s%s; "
                    "without a screen, start it as: xvfb-run quillmark\n",
-                   display, g_displayProblem.isEmpty() ? "" : ": ",
-                   g_displayProblem.toLocal8Bit().constData());
+                   display, g_displayProblem.isEmpty() ? "" : ": ", g_displayProblem.toLocal8Bit().constData());
     } else {
       const QString first = msg.section('\n', 0, 0);
       std::fprintf(stderr, "quillmark: cannot start the window system: %s\n", first.toLocal8Bit().constData());

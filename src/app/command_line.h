@@ -59,5 +59,4 @@ int RunCheckCommand(const std::vector<std::string>& files, std::ostream& out, st
 // never the output. Returns 0, or 2 after telling `err` what failed.
 int RunStripCommand(const std::string& file, const std::string& output, std::ostream& out, std::ostream& err);
 
-
 }  // namespace qm

@@ -35,7 +35,8 @@ bool EndsInMkstempLetters(std::string_view name) {
 
 bool IsOurTemporaryName(std::string_view name, std::string_view targetName) {
   if (!EndsInMkstempLetters(name)) return false;
-  if (name.size() == kTemporaryPrefix.size() + kTemporaryTail && name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix)
+  if (name.size() == kTemporaryPrefix.size() + kTemporaryTail &&
+      name.substr(0, kTemporaryPrefix.size()) == kTemporaryPrefix)
     return true;
   const std::string older = "." + std::string(targetName) + ".";
   return name.size() == older.size() + kTemporaryTail && name.substr(0, older.size()) == older;
@@ -118,8 +119,7 @@ std::error_code FollowLinks(std::filesystem::path& path) {
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset, size_t& done) {
   done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                               offset + static_cast<off_t>(done));
+    const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       return false;

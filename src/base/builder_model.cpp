@@ -19,8 +19,6 @@ std::optional<BuilderMessage> RunBuilderOk(Workspace& workspace, const BuilderMo
   return std::nullopt;
 }
 
-std::optional<BuilderMessage> BuilderModel::RunOk(Workspace& workspace) const {
-  return RunBuilderOk(workspace, *this);
-}
+std::optional<BuilderMessage> BuilderModel::RunOk(Workspace& workspace) const { return RunBuilderOk(workspace, *this); }
 
 }  // namespace qm

@@ -27,7 +27,6 @@ struct BuilderMessage {
 // fields, asks Check(), and writes Generate() when nothing failed.
 class BuilderModel : public DialogModel {
  public:
-
   // The value of a field; empty when it was never set.
   const std::string& Field(std::string_view name) const {
     static const std::string kEmpty;

@@ -6,9 +6,9 @@
 namespace qm {
 
 std::string LongDateText(const DateTime& t) {
-  static constexpr std::array<const char*, 12> kMonths = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
+  static constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
   const int m = (t.month >= 1 && t.month <= 12) ? t.month - 1 : 0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%s %02d, %04d ", kMonths[static_cast<size_t>(m)], t.day, t.year);

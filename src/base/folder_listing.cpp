@@ -68,8 +68,10 @@ bool IsUtf8(std::string_view s) {
     const auto b = static_cast<unsigned char>(s[i]);
     size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (b < 0x80) length = 1;
-    else if (b >= 0xC2 && b <= 0xDF) length = 2;
+    if (b < 0x80)
+      length = 1;
+    else if (b >= 0xC2 && b <= 0xDF)
+      length = 2;
     else if (b >= 0xE0 && b <= 0xEF) {
       length = 3;
       if (b == 0xE0) low = 0xA0;   // no overlong forms
@@ -175,14 +177,12 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-std::vector<FolderEntry> EntriesOfType(const std::vector<FolderEntry>& entries,
-                                       const FileFilterEntry& type) {
+std::vector<FolderEntry> EntriesOfType(const std::vector<FolderEntry>& entries, const FileFilterEntry& type) {
   std::vector<FolderEntry> kept;
   for (const FolderEntry& e : entries) {
-    const bool wanted =
-        e.folder || ((!type.executables || e.executable) &&
-                     std::any_of(type.patterns.begin(), type.patterns.end(),
-                                 [&](const std::string& p) { return MatchesPattern(e.name, p); }));
+    const bool wanted = e.folder || ((!type.executables || e.executable) &&
+                                     std::any_of(type.patterns.begin(), type.patterns.end(),
+                                                 [&](const std::string& p) { return MatchesPattern(e.name, p); }));
     if (wanted) kept.push_back(e);
   }
   return kept;
@@ -206,8 +206,7 @@ std::string ShownName(std::string_view bytes) {
 
 std::string ResolvePath(const std::string& folder, const std::string& path) {
   const std::filesystem::path full =
-      !path.empty() && path.front() == '/' ? std::filesystem::path(path)
-                                           : std::filesystem::path(Joined(folder, path));
+      !path.empty() && path.front() == '/' ? std::filesystem::path(path) : std::filesystem::path(Joined(folder, path));
   std::string clean = full.lexically_normal().string();
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
   return clean.empty() ? "/" : clean;

@@ -33,8 +33,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 // What a file type lists of `entries`: every folder (to move through), and
 // the files matching one of its patterns; for a program type only the
 // executable ones.
-std::vector<FolderEntry> EntriesOfType(const std::vector<FolderEntry>& entries,
-                                       const FileFilterEntry& type);
+std::vector<FolderEntry> EntriesOfType(const std::vector<FolderEntry>& entries, const FileFilterEntry& type);
 
 // A name's bytes as UTF-8 text to show: valid UTF-8 as it is, anything else
 // read one byte a character as Latin-1 (old sites named "caf\xE9.htm").

@@ -4,8 +4,7 @@
 
 namespace qm {
 
-MemoryEditSurface::MemoryEditSurface(std::string text)
-    : text_(std::move(text)), colors_(text_.size(), kBlack) {}
+MemoryEditSurface::MemoryEditSurface(std::string text) : text_(std::move(text)), colors_(text_.size(), kBlack) {}
 
 void MemoryEditSurface::SetText(const std::string& text) {
   const bool changed = text != text_;
@@ -22,9 +21,7 @@ void MemoryEditSurface::SetSelStart(long pos) {
   length_ = 0;
 }
 
-void MemoryEditSurface::SetSelLength(long length) {
-  length_ = std::clamp(length, 0L, Length() - start_);
-}
+void MemoryEditSurface::SetSelLength(long length) { length_ = std::clamp(length, 0L, Length() - start_); }
 
 std::string MemoryEditSurface::SelText() const {
   return text_.substr(static_cast<size_t>(start_), static_cast<size_t>(length_));

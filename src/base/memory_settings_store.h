@@ -13,8 +13,7 @@ namespace qm {
 // like the file store.
 class MemorySettingsStore : public SettingsStore {
  public:
-  std::string Read(std::string_view section, std::string_view key,
-                   std::string_view fallback) const override;
+  std::string Read(std::string_view section, std::string_view key, std::string_view fallback) const override;
   void Write(std::string_view section, std::string_view key, std::string_view value) override;
 
   using Values = std::map<std::pair<std::string, std::string>, std::string>;

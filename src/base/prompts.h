@@ -44,8 +44,7 @@ class Prompts {
   virtual ~Prompts() = default;
 
   virtual MessageAnswer Message(std::string_view text, std::string_view title = kAppTitle,
-                                MessageButtons buttons = MessageButtons::Ok,
-                                MessageIcon icon = MessageIcon::None) = 0;
+                                MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> OpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> SaveFile(const FileDialogRequest& request) = 0;

@@ -9,10 +9,14 @@ ToolbarButtons::ToolbarButtons() {
   for (int i = 1; i <= 39; ++i) {
     const std::string name = "SSCommand" + std::to_string(i);
     // The palettes' button arrays have one entry per index.
-    if (i == 22) indexed(name, 0, 4);
-    else if (i == 25) indexed(name, 0, 4);
-    else if (i == 26) indexed(name, 0, 8);
-    else names_.push_back(name);
+    if (i == 22)
+      indexed(name, 0, 4);
+    else if (i == 25)
+      indexed(name, 0, 4);
+    else if (i == 26)
+      indexed(name, 0, 8);
+    else
+      names_.push_back(name);
   }
   indexed("Command1", 0, 4);
   for (const std::string& n : names_) enabled_[n] = true;

@@ -21,7 +21,7 @@ class AdvancedImageModel : public DialogModel {
   static constexpr std::string_view kClipFolder = "Text2";  // written before the clip by FolderPrefix
   static constexpr std::string_view kLoop = "Combo2";
   static constexpr std::string_view kStart = "Combo1";
-  static constexpr std::string_view kControls = "SSCheck1";  // "&VCR Controls"
+  static constexpr std::string_view kControls = "SSCheck1";   // "&VCR Controls"
   static constexpr std::string_view kServerMap = "SSCheck3";  // ISMAP
   static constexpr std::string_view kClientMap = "SSCheck2";  // USEMAP
   static constexpr std::string_view kMapName = "Text7";
@@ -31,8 +31,8 @@ class AdvancedImageModel : public DialogModel {
   static constexpr std::array<std::string_view, 5> kEnterFields{kClip, kClipFolder, kStart, kLoop, kControls};
 
   // The lists of the two combo boxes.
-  static constexpr std::array<std::string_view, 11> kLoopItems{"1", "2", "3", "4",  "5",           "6",
-                                                               "7", "8", "9", "10", "Infinite Loop"};
+  static constexpr std::array<std::string_view, 11> kLoopItems{
+      "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Infinite Loop"};
   static constexpr std::array<std::string_view, 3> kStartItems{"FileOpen", "MouseOver", "FileOpen and MouseOver"};
 
   std::string clip, clipFolder, loop, start, mapName;

@@ -26,8 +26,6 @@ namespace {
 
 using M = AdvancedImageModel;
 
-
-
 }  // namespace
 
 AdvancedImageDialog::AdvancedImageDialog(Workspace& workspace, AdvancedImageModel& model, QWidget* parent)

@@ -23,8 +23,7 @@ inline constexpr std::array<AppletAlignItem, 10> kAppletAlignItems{{
     {"Middle", "Aligns the middle of the applet with the middle of the baseline text."},
     {"Bottom(Default)", "Aligns the bottom of the applet with the baseline of the text."},
     {"Left", "Aligns applet to the left margin and wraps multiple lines of text next to (to the right of) the image."},
-    {"Right",
-     "Aligns applet to the right margin and wraps multiple lines of text next to (to the left of) the image."},
+    {"Right", "Aligns applet to the right margin and wraps multiple lines of text next to (to the left of) the image."},
     {"Texttop", "Aligns the top of the applet with the top of the tallest text in the line."},
     {"Absmiddle", "Aligns the middle of the applet with the middle of the largest item in the line."},
     {"Baseline", "Aligns the bottom of the applet with the baseline of the text."},
@@ -46,8 +45,8 @@ class AppletModel : public BuilderModel {
   static constexpr std::string_view kHspace = "Text7";
   static constexpr std::string_view kAlign = "Combo1";  // list
 
-  static constexpr std::array<std::string_view, 8> kEnterFields{kCode, kHeight, kWidth, kAlt, kCodebase,
-                                                                kVspace, kHspace, kAlign};
+  static constexpr std::array<std::string_view, 8> kEnterFields{kCode,     kHeight, kWidth,  kAlt,
+                                                                kCodebase, kVspace, kHspace, kAlign};
 
   static constexpr std::string_view kNeedCode = "Please enter Applet name in the box below.";
 

@@ -70,11 +70,16 @@ void AppletPreviewWidget::paintEvent(QPaintEvent*) {
   // Where the applet's top goes, by the item.
   const int textTop = kBaseline - fm.ascent();
   int top = kBaseline - kAppletHeight;  // Bottom(Default), Baseline
-  if (align_ == "Top") top = kRedTop;
-  else if (align_ == "Middle") top = kBaseline - kAppletHeight / 2;
-  else if (align_ == "Texttop") top = textTop;
-  else if (align_ == "Absmiddle") top = redBox.center().y() - kAppletHeight / 2;
-  else if (align_ == "Absbottom") top = redBox.bottom() + 1 - kAppletHeight;
+  if (align_ == "Top")
+    top = kRedTop;
+  else if (align_ == "Middle")
+    top = kBaseline - kAppletHeight / 2;
+  else if (align_ == "Texttop")
+    top = textTop;
+  else if (align_ == "Absmiddle")
+    top = redBox.center().y() - kAppletHeight / 2;
+  else if (align_ == "Absbottom")
+    top = redBox.bottom() + 1 - kAppletHeight;
   const QRect applet(redBox.right() + 8, top, kAppletWidth, kAppletHeight);
   drawApplet(applet);
   p.setPen(palette().text().color());

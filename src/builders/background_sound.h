@@ -17,8 +17,8 @@ class BackgroundSoundModel : public BuilderModel {
   static constexpr std::string_view kLoop = "Combo1";  // editable "Loop:" box
 
   static constexpr std::array<std::string_view, 2> kEnterFields{kFile, kLoop};
-  static constexpr std::array<std::string_view, 11> kLoopItems{"None", "2", "3", "4", "5", "6",
-                                                               "7", "8", "9", "10", "Infinite"};
+  static constexpr std::array<std::string_view, 11> kLoopItems{"None", "2", "3", "4",  "5",       "6",
+                                                               "7",    "8", "9", "10", "Infinite"};
 
   static constexpr std::string_view kNeedFile = "Please enter sound filename in the box below.";
 

@@ -42,12 +42,21 @@ inline constexpr std::string_view kWebWizardForm = "WebWiz";
 
 // Every id above: each must have its dialog registered.
 inline constexpr std::array kBuilderForms = {
-    kAnchorForm,          kHyperlinkForm,      kMailLinkForm,       kBulletedListForm,    kNumberedListForm,
-    kDescriptiveListForm, kDirectoryListForm,  kInteractiveListForm, kBackgroundSoundForm, kMarqueeForm,
-    kEmbeddedObjectForm,  kAppletForm,         kAppletParamForm,    kRuleForm,            kSpecialCharsForm,
-    kCharFormatForm,      kInlineImageForm,    kAdvancedImageForm,  kUseMapForm,          kPagePropertiesForm,
-    kMetaTagsForm,        kFloatingFrameForm,  kFormMakerForm,      kFormElementsForm,    kTablePropertiesForm,
-    kTableMakerForm,      kFramesChooserForm,  kFrameMakerForm,     kFramePropsForm,      kCustomFramesForm,
+    kAnchorForm,          kHyperlinkForm,
+    kMailLinkForm,        kBulletedListForm,
+    kNumberedListForm,    kDescriptiveListForm,
+    kDirectoryListForm,   kInteractiveListForm,
+    kBackgroundSoundForm, kMarqueeForm,
+    kEmbeddedObjectForm,  kAppletForm,
+    kAppletParamForm,     kRuleForm,
+    kSpecialCharsForm,    kCharFormatForm,
+    kInlineImageForm,     kAdvancedImageForm,
+    kUseMapForm,          kPagePropertiesForm,
+    kMetaTagsForm,        kFloatingFrameForm,
+    kFormMakerForm,       kFormElementsForm,
+    kTablePropertiesForm, kTableMakerForm,
+    kFramesChooserForm,   kFrameMakerForm,
+    kFramePropsForm,      kCustomFramesForm,
     kWebWizardForm,
 };
 

@@ -40,7 +40,7 @@ inline constexpr std::array<CharStyle, 15> kCharStyles{{
 inline constexpr std::size_t kPhysicalStyles = 5;
 
 inline constexpr std::array<std::string_view, 8> kFontSizeItems{"Default", "1 - small", "2", "3",
-                                                                "4", "5", "6", "7 - large"};
+                                                                "4",       "5",         "6", "7 - large"};
 inline constexpr std::array<std::string_view, 3> kPositionItems{"Normal", "Subscript", "Superscript"};
 
 // Format Characters (FormatChar) as the user left it: the controls' values

@@ -35,10 +35,10 @@ inline constexpr std::array<std::string_view, 6> kMapCoordinateBoxes{"Text2", "T
 
 // The UseMap dialog's boxes as they stand when Insert is pressed.
 struct MapAreaFields {
-  std::string mapName;                  // Text1
-  std::array<std::string, 6> coords;    // Text2 .. Text7
-  std::string url;                      // Combo1
-  std::string target;                   // Text9
+  std::string mapName;                // Text1
+  std::array<std::string, 6> coords;  // Text2 .. Text7
+  std::string url;                    // Combo1
+  std::string target;                 // Text9
 };
 
 // The client-side image map behind the UseMap dialog: the MAP line once,

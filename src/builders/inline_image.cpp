@@ -10,10 +10,8 @@ const std::array<ImageAlignItem, 10> kImageAlignItems{{
     {"Top", "Aligns the top of the image with the top of the tallest item (image, text, etc.) in the line."},
     {"Middle", "Aligns the middle of the image with the middle of the baseline text."},
     {"Bottom(Default)", "Aligns the bottom of the image with the baseline of the text."},
-    {"Left",
-     "Aligns image to the left margin and wraps multiple lines of text next to (to the right of) the image."},
-    {"Right",
-     "Aligns image to the right margin and wraps multiple lines of text next to (to the left of) the image."},
+    {"Left", "Aligns image to the left margin and wraps multiple lines of text next to (to the right of) the image."},
+    {"Right", "Aligns image to the right margin and wraps multiple lines of text next to (to the left of) the image."},
     {"Texttop", "Aligns the top of the image with the top of the tallest text in the line."},
     {"Absmiddle", "Aligns the middle of the image with the middle of the largest item in the line."},
     {"Baseline", "Aligns the bottom of the image with the baseline of the text."},
@@ -36,7 +34,8 @@ std::optional<BuilderMessage> InlineImageModel::Check() const {
   if (Field(kFile).empty()) return BuilderMessage{std::string(kNeedFile), ""};
   if (Ticked(kLinked)) {
     const std::string& link = Field(kLink);
-    if (link.empty() || EqualsNoCase(link, kDefaultLink)) return BuilderMessage{std::string(kNeedLink), std::string(kLink)};
+    if (link.empty() || EqualsNoCase(link, kDefaultLink))
+      return BuilderMessage{std::string(kNeedLink), std::string(kLink)};
   }
   return std::nullopt;
 }

@@ -31,17 +31,17 @@ std::string ImageAlignPartFor(std::string_view item);
 // makes a new model.
 class InlineImageModel : public BuilderModel {
  public:
-  static constexpr std::string_view kFile = "GraphText";     // image file; required
-  static constexpr std::string_view kFolder = "Text6";       // written before the file by FolderPrefix
-  static constexpr std::string_view kAlt = "Alt";            // ALT text
-  static constexpr std::string_view kLowRes = "Text8";       // LOWSRC file
+  static constexpr std::string_view kFile = "GraphText";  // image file; required
+  static constexpr std::string_view kFolder = "Text6";    // written before the file by FolderPrefix
+  static constexpr std::string_view kAlt = "Alt";         // ALT text
+  static constexpr std::string_view kLowRes = "Text8";    // LOWSRC file
   static constexpr std::string_view kHeight = "Text2";
   static constexpr std::string_view kWidth = "Text1";
   static constexpr std::string_view kHSpace = "Text5";
   static constexpr std::string_view kVSpace = "Text4";
   static constexpr std::string_view kBorder = "Text3";
-  static constexpr std::string_view kLinked = "SSCheck1";    // "1": wrap the image in a link
-  static constexpr std::string_view kLink = "XimageLink";    // the link's target
+  static constexpr std::string_view kLinked = "SSCheck1";  // "1": wrap the image in a link
+  static constexpr std::string_view kLink = "XimageLink";  // the link's target
 
   // The link box's opening text; a link equal to it in any letter case
   // counts as no link.

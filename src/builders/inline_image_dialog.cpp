@@ -82,8 +82,8 @@ QWidget* InlineImageDialog::FileRows() {
   grid->addWidget(file, 1, 0);
   QPushButton* browse = MakeBrowse(rows, "&Browse...", "BrowseImage");
   connect(browse, &QPushButton::clicked, this, [this, file] {
-    file->setText(QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(),
-                                                  BrowseButton::InlineImage)));
+    file->setText(
+        QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(), BrowseButton::InlineImage)));
   });
   grid->addWidget(browse, 1, 1);
   grid->addWidget(new QLabel("Directory where image will reside:", rows), 2, 0, 1, 2);
@@ -101,8 +101,8 @@ QWidget* InlineImageDialog::AlternativesFrame() {
   grid->addWidget(lowRes, 3, 0);
   QPushButton* browse = MakeBrowse(frame, "Bro&wse...", "BrowseLowRes");
   connect(browse, &QPushButton::clicked, this, [this, lowRes] {
-    lowRes->setText(QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(),
-                                                    BrowseButton::LowResImage)));
+    lowRes->setText(
+        QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(), BrowseButton::LowResImage)));
   });
   grid->addWidget(browse, 3, 1);
   return frame;
@@ -114,8 +114,11 @@ QWidget* InlineImageDialog::LayoutFrame() {
   const struct {
     const char* label;
     std::string_view field;
-  } kSizes[] = {{"Image Height:", M::kHeight},    {"Image Width:", M::kWidth},   {"Horizontal Space:", M::kHSpace},
-                {"Vertical Space:", M::kVSpace}, {"Border Width:", M::kBorder}};
+  } kSizes[] = {{"Image Height:", M::kHeight},
+                {"Image Width:", M::kWidth},
+                {"Horizontal Space:", M::kHSpace},
+                {"Vertical Space:", M::kVSpace},
+                {"Border Width:", M::kBorder}};
   int row = 0;
   for (const auto& size : kSizes) {
     grid->addWidget(new QLabel(size.label, frame), row / 2, (row % 2) * 2);
@@ -141,14 +144,14 @@ QWidget* InlineImageDialog::LinkFrame() {
   linked->setObjectName(Ui(M::kLinked));
   AddField(linked, false);
   grid->addWidget(linked, 0, 0, 1, 2);
-  link_ = dialog_parts::FavouriteUrlBox(frame, M::kLink, workspace_.state().preferences.FavoriteURLs,
-                                        Ui(M::kDefaultLink));
+  link_ =
+      dialog_parts::FavouriteUrlBox(frame, M::kLink, workspace_.state().preferences.FavoriteURLs, Ui(M::kDefaultLink));
   AddField(link_, EnterRunsOk(M::kLink));
   grid->addWidget(link_, 1, 0);
   linkBrowse_ = MakeBrowse(frame, "Brow&se...", "BrowseLink");
   connect(linkBrowse_, &QPushButton::clicked, this, [this] {
-    link_->setEditText(QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(),
-                                                       BrowseButton::ImageLink)));
+    link_->setEditText(
+        QStringFromDocumentBytes(Browse(workspace_.services().prompts, workspace_.state(), BrowseButton::ImageLink)));
   });
   grid->addWidget(linkBrowse_, 1, 1);
   grid->setColumnStretch(0, 1);

@@ -24,9 +24,7 @@ std::optional<BuilderMessage> AnchorModel::Check() const {
   return std::nullopt;
 }
 
-std::string AnchorModel::Generate() const {
-  return "<A NAME=\"" + Field(kTarget) + "\">" + Field(kSource) + "</A>";
-}
+std::string AnchorModel::Generate() const { return "<A NAME=\"" + Field(kTarget) + "\">" + Field(kSource) + "</A>"; }
 
 // --- Hyperlink --------------------------------------------------------------
 

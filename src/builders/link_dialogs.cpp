@@ -94,7 +94,7 @@ bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
   AddTextBox(dialog, layout, "Enter text to be hyperlinked:", HyperlinkModel::kText);
   layout->addWidget(new QLabel("Enter URL of Web page or file to link to:", &dialog));
   QComboBox* url = dialog_parts::FavouriteUrlBox(&dialog, HyperlinkModel::kUrl, ws.state().preferences.FavoriteURLs,
-                                                  Ui(HyperlinkModel::kDefaultUrl));
+                                                 Ui(HyperlinkModel::kDefaultUrl));
   layout->addWidget(url);
   AddTextBox(dialog, layout, "If using Netscape frames, enter name of frame to target:", HyperlinkModel::kFrame);
   auto* toBookmark = new QCheckBox("Link to a bookmark?", &dialog);

@@ -97,9 +97,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 const ListKindTexts& TextsFor(ListKind kind) {
-  static const std::array<ListKindTexts, 5> kTable = {
-      MakeTexts(ListKind::Bulleted), MakeTexts(ListKind::Numbered), MakeTexts(ListKind::Descriptive),
-      MakeTexts(ListKind::Directry), MakeTexts(ListKind::Interact)};
+  static const std::array<ListKindTexts, 5> kTable = {MakeTexts(ListKind::Bulleted), MakeTexts(ListKind::Numbered),
+                                                      MakeTexts(ListKind::Descriptive), MakeTexts(ListKind::Directry),
+                                                      MakeTexts(ListKind::Interact)};
   return kTable[static_cast<std::size_t>(kind)];
 }
 
@@ -133,12 +133,9 @@ bool StartValueAtLeastOne(std::string_view box) {
 
 std::string_view ListBuilder::Caption(ListButton button) const {
   switch (button) {
-    case ListButton::Start:
-      return TextsFor(kind_).start_caption;
-    case ListButton::Add:
-      return state_ == ListState::Started ? kAddItem : kAddToExisting;
-    case ListButton::Close:
-      return state_ == ListState::Fresh ? kCancel : kDone;
+    case ListButton::Start: return TextsFor(kind_).start_caption;
+    case ListButton::Add: return state_ == ListState::Started ? kAddItem : kAddToExisting;
+    case ListButton::Close: return state_ == ListState::Fresh ? kCancel : kDone;
   }
   return {};
 }
@@ -234,8 +231,7 @@ ApplyStep ListBuilder::PressClose(const ListFields& fields) {
   const ListKindTexts& t = TextsFor(kind_);
   const bool descriptive = kind_ == ListKind::Descriptive;
   switch (state_) {
-    case ListState::Fresh:
-      break;
+    case ListState::Fresh: break;
     case ListState::Started: {
       // A Descriptive item needs both halves; a half-filled one is dropped.
       const bool item = descriptive ? !fields.text1.empty() && !fields.text2.empty() : !fields.text1.empty();
@@ -258,12 +254,9 @@ ApplyStep ListBuilder::PressClose(const ListFields& fields) {
 
 ApplyStep ListBuilder::Press(ListButton button, const ListFields& fields) {
   switch (button) {
-    case ListButton::Start:
-      return PressStart(fields);
-    case ListButton::Add:
-      return PressAdd(fields);
-    case ListButton::Close:
-      return PressClose(fields);
+    case ListButton::Start: return PressStart(fields);
+    case ListButton::Add: return PressAdd(fields);
+    case ListButton::Close: return PressClose(fields);
   }
   return {};
 }

@@ -19,7 +19,7 @@ namespace qm {
 // HEIGHT, VSPACE, HSPACE, SCROLLAMOUNT, SCROLLDELAY and BGCOLOR.
 class MarqueeModel : public BuilderModel {
  public:
-  static constexpr std::string_view kText = "Text1";      // the scrolling text; required
+  static constexpr std::string_view kText = "Text1";       // the scrolling text; required
   static constexpr std::string_view kBehavior = "Combo2";  // list; "" when nothing is chosen
   static constexpr std::string_view kAlign = "Combo1";     // list; "" when nothing is chosen
   static constexpr std::string_view kLoop = "Combo3";      // editable
@@ -35,8 +35,8 @@ class MarqueeModel : public BuilderModel {
 
   static constexpr std::array<std::string_view, 3> kBehaviorItems{"Scroll(Default)", "Slide", "Alternate"};
   static constexpr std::array<std::string_view, 4> kAlignItems{"None", "Top", "Middle", "Bottom(Default)"};
-  static constexpr std::array<std::string_view, 11> kLoopItems{"None", "2", "3", "4", "5", "6",
-                                                               "7", "8", "9", "10", "Infinite"};
+  static constexpr std::array<std::string_view, 11> kLoopItems{"None", "2", "3", "4",  "5",       "6",
+                                                               "7",    "8", "9", "10", "Infinite"};
 
   static constexpr std::string_view kNeedText = "Please enter text to be marqueed in the box below.";
 

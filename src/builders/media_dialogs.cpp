@@ -28,8 +28,8 @@ using namespace dialog_parts;
 
 // A text box with a "&Browse..." button beside it that puts the chosen
 // file's name in lower case into the box (a cancelled browse empties it).
-QLineEdit* FileBox(BuilderDialog& dialog, Workspace& ws, QVBoxLayout* layout, const char* label,
-                   std::string_view name, BrowseButton button) {
+QLineEdit* FileBox(BuilderDialog& dialog, Workspace& ws, QVBoxLayout* layout, const char* label, std::string_view name,
+                   BrowseButton button) {
   auto* box = TextBox(&dialog, name);
   layout->addWidget(Label(&dialog, label, box));
   auto* row = new QHBoxLayout;
@@ -49,8 +49,7 @@ bool RunBackgroundSound(Workspace& ws, QWidget* parent, BackgroundSoundModel& mo
   using M = BackgroundSoundModel;
   BuilderDialog dialog(ws, model, "BGSound", "Background Sound", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
-  FileBox(dialog, ws, layout, "Enter the filename of the background sound:", M::kFile,
-          BrowseButton::BackgroundSound);
+  FileBox(dialog, ws, layout, "Enter the filename of the background sound:", M::kFile, BrowseButton::BackgroundSound);
   auto* loop = ListBox(&dialog, M::kLoop, M::kLoopItems, true);
   auto* loopRow = new QHBoxLayout;
   loopRow->addWidget(Label(&dialog, "Loop:", loop));

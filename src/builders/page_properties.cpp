@@ -128,10 +128,9 @@ void ApplyMetaTags(Workspace& ws, const MetaTagsModel& model) {
   if (!keywords.empty())
     page.MetaKeywordsTag = "<META Name=" + Quoted("keywords") + " Content=" + Quoted(keywords) + ">";
   if (model.Ticked(MetaTagsModel::kSplash))
-    page.MetaRefreshTag = "<META HTTP-EQUIV=" + Quoted("Refresh") + " Content=" +
-                          Quoted(Trimmed(model.Field(MetaTagsModel::kSeconds)) + ";URL=" +
-                                 model.Field(MetaTagsModel::kUrl)) +
-                          ">";
+    page.MetaRefreshTag =
+        "<META HTTP-EQUIV=" + Quoted("Refresh") + " Content=" +
+        Quoted(Trimmed(model.Field(MetaTagsModel::kSeconds)) + ";URL=" + model.Field(MetaTagsModel::kUrl)) + ">";
 }
 
 std::string MissingTagsMessage(const std::string& tags) {

@@ -106,9 +106,9 @@ class PagePropertiesDialog : public BuilderDialog {
       QLineEdit* field = Field(c.field, panel_);
       field->setMaxLength(6);
       const bool background = row == 0;
-      auto* box = new SelectBox(c.box, [this, field, caption, background](SelectBox& self) {
-        Pick(self, *field, *caption, background);
-      }, panel_);
+      auto* box = new SelectBox(
+          c.box, [this, field, caption, background](SelectBox& self) { Pick(self, *field, *caption, background); },
+          panel_);
       grid->addWidget(caption, row, 0);
       grid->addWidget(field, row, 1);
       grid->addWidget(box, row, 2);
@@ -162,9 +162,9 @@ class PagePropertiesDialog : public BuilderDialog {
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton) return BuilderDialog::mouseDoubleClickEvent(event);
-    for (std::string_view name : {PagePropertiesModel::kBackgroundColor, PagePropertiesModel::kTextColor,
-                                  PagePropertiesModel::kLinkColor, PagePropertiesModel::kVisitedColor,
-                                  PagePropertiesModel::kActiveColor, PagePropertiesModel::kBackgroundImage})
+    for (std::string_view name :
+         {PagePropertiesModel::kBackgroundColor, PagePropertiesModel::kTextColor, PagePropertiesModel::kLinkColor,
+          PagePropertiesModel::kVisitedColor, PagePropertiesModel::kActiveColor, PagePropertiesModel::kBackgroundImage})
       if (auto* field = findChild<QLineEdit*>(Ui(name))) field->clear();
     SetBackground(*panel_, kDialogGrey);
     for (QLabel* caption : captions_) {
@@ -224,14 +224,14 @@ class MetaTagsDialog : public BuilderDialog {
       : BuilderDialog(ws, model, Ui(kMetaTagsForm), "META Tags", kHelpContents, parent) {
     auto* layout = new QVBoxLayout(this);
     Frame(layout, "Description of your Web page:",
-                         "Many search engines use the first 250 words of your Web page to index it.  Type a more "
-                         "suitable description so people will understand what your page contains.",
-                         MetaTagsModel::kDescription);
+          "Many search engines use the first 250 words of your Web page to index it.  Type a more "
+          "suitable description so people will understand what your page contains.",
+          MetaTagsModel::kDescription);
     Frame(layout, "Key Words of your Web page:",
-                      "Search engines, robots, and spiders search your page for key words(words that appear more "
-                      "frequently than others).  Type more suitable key words/phrases (separated by a comma) to be "
-                      "used.",
-                      MetaTagsModel::kKeywords);
+          "Search engines, robots, and spiders search your page for key words(words that appear more "
+          "frequently than others).  Type more suitable key words/phrases (separated by a comma) to be "
+          "used.",
+          MetaTagsModel::kKeywords);
     auto* splash = new QGroupBox("Make this Web page into a Splash Screen:", this);
     auto* splashLayout = new QGridLayout(splash);
     auto* note = new QLabel(

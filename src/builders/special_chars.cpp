@@ -11,6 +11,7 @@ namespace qm {
 namespace {
 
 // The rows of the accented letters, capitals above their small letters.
+// clang-format off
 const std::vector<CharRow> kVowels{
     {0, 28, {{0, 37, "&Agrave;", U'\u00C0'}, {37, 77, "&Aacute;", U'\u00C1'}, {77, 115, "&Acirc;", U'\u00C2'},
              {115, 153, "&Atilde;", U'\u00C3'}, {153, 192, "&Auml;", U'\u00C4'}, {192, 230, "&Aring;", U'\u00C5'},
@@ -83,6 +84,7 @@ const std::vector<CharRow> kMath{
     {136, 160, {{0, 28, "&lt;", U'<'}, {28, 51, "&gt;", U'>'}, {51, 76, "&le;", U'\u2264'},
                 {76, 101, "&ge;", U'\u2265'}, {101, 130, "&empty;", U'\u2205'}, {130, 160, "&infin;", U'\u221E'}}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -42,7 +42,6 @@ QPixmap ShapePicture(int index) {
   return picture;
 }
 
-
 }  // namespace
 
 UseMapDialog::UseMapDialog(Workspace& workspace, ImageMapBuilder& map, QWidget* parent)

@@ -41,8 +41,9 @@ constexpr ProgramRow kPrograms[] = {
     {HelperProgram::PrinterProgram, PrefKey::PrinterProgram, &Preferences::PrinterProgram,
      "Program used to print not found in Windows Registry.",
      "Select the file/path of the Printing program you wish to use.", "Select Program used to Print..."},
-    {HelperProgram::Browser1, PrefKey::Browser, &Preferences::Browser, "Browser statement not found in Windows Registry.",
-     "Select the file/path of the browser you wish to use.", "Select Browser..."},
+    {HelperProgram::Browser1, PrefKey::Browser, &Preferences::Browser,
+     "Browser statement not found in Windows Registry.", "Select the file/path of the browser you wish to use.",
+     "Select Browser..."},
     {HelperProgram::Browser2, PrefKey::Browser2, &Preferences::Browser2,
      "Browser statement not found in Windows Registry.", "Select the file/path of the browser you wish to use.",
      "Select Browser..."},
@@ -164,7 +165,8 @@ void PrintDocument(Workspace& ws) {
 }
 
 std::string BrowserFileArgument(const std::string& browserPath, const std::string& file) {
-  const std::string tail = AsciiLower(browserPath.size() > 12 ? browserPath.substr(browserPath.size() - 12) : browserPath);
+  const std::string tail =
+      AsciiLower(browserPath.size() > 12 ? browserPath.substr(browserPath.size() - 12) : browserPath);
   if (tail != "iexplore.exe") return file;
   std::string out;
   for (const char c : file) {

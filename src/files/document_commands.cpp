@@ -44,8 +44,7 @@ bool ConfirmCloseDocument(Workspace& ws, int slot) {
   AppState& state = ws.state();
   if (!state.DocumentStates.Valid(slot) || !state.DocumentStates[slot].Dirty) return true;
   Prompts& prompts = ws.services().prompts;
-  const std::string text =
-      "The text in [" + ws.Caption(slot) + "] has changed.\r\nDo you want to save the changes?";
+  const std::string text = "The text in [" + ws.Caption(slot) + "] has changed.\r\nDo you want to save the changes?";
   // The main window's caption; Qt shows a maximised document's caption beside it.
   switch (prompts.Message(text, kAppTitle, MessageButtons::YesNoCancel, MessageIcon::Exclamation)) {
     case MessageAnswer::Yes: {
@@ -55,10 +54,8 @@ bool ConfirmCloseDocument(Workspace& ws, int slot) {
       // A failed save keeps the window open: closing would lose the text.
       return SaveActiveTo(ws, name);
     }
-    case MessageAnswer::No:
-      return true;
-    default:
-      return false;
+    case MessageAnswer::No: return true;
+    default: return false;
   }
 }
 

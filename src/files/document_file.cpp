@@ -75,13 +75,10 @@ FileRead ReadBoundedFile(const std::filesystem::path& path, std::size_t limit, b
 
 std::string LoadFailureMessage(FileReadStatus status, std::string_view path) {
   switch (status) {
-    case FileReadStatus::Ok:
-      return {};
-    case FileReadStatus::TooLarge:
-      return std::string(kTooLargeMessage);
+    case FileReadStatus::Ok: return {};
+    case FileReadStatus::TooLarge: return std::string(kTooLargeMessage);
     case FileReadStatus::CannotOpen:
-    case FileReadStatus::ReadError:
-      break;
+    case FileReadStatus::ReadError: break;
   }
   return std::string(kCannotOpenMessage) + std::string(path);
 }

@@ -16,8 +16,7 @@ bool IsFreeRecentPlace(std::string_view value) {
 std::array<std::string, kRecentFileCount> ReadRecentFiles(const SettingsStore& store) {
   std::array<std::string, kRecentFileCount> values;
   for (int place = 1; place <= kRecentFileCount; ++place)
-    values[static_cast<size_t>(place - 1)] =
-        ReadPreference(store, PrefKey::RecentFile, place);
+    values[static_cast<size_t>(place - 1)] = ReadPreference(store, PrefKey::RecentFile, place);
   return values;
 }
 

@@ -15,10 +15,10 @@ namespace qm {
 // in quotes.
 class FloatingFrameModel : public BuilderModel {
  public:
-  static constexpr std::string_view kSource = "Combo1";     // "Source URL:"; required
-  static constexpr std::string_view kWidth = "Text1";       // "Width (pixels/%):"; required
-  static constexpr std::string_view kHeight = "Text2";      // "Height (pixels/%):"; required
-  static constexpr std::string_view kAltText = "Text3";     // the text between the tags
+  static constexpr std::string_view kSource = "Combo1";  // "Source URL:"; required
+  static constexpr std::string_view kWidth = "Text1";    // "Width (pixels/%):"; required
+  static constexpr std::string_view kHeight = "Text2";   // "Height (pixels/%):"; required
+  static constexpr std::string_view kAltText = "Text3";  // the text between the tags
   static constexpr std::string_view kHSpace = "Text4";
   static constexpr std::string_view kVSpace = "Text5";
   static constexpr std::string_view kBorder = "Text6";      // FRAMEBORDER
@@ -26,7 +26,7 @@ class FloatingFrameModel : public BuilderModel {
   static constexpr std::string_view kAlign = "Combo2";      // "Alignment:"
 
   // The six text boxes and the two lists; not the "Scrolling?" box.
-  static constexpr std::array<std::string_view, 8> kEnterFields{kSource,  kWidth,  kHeight, kAltText,
+  static constexpr std::array<std::string_view, 8> kEnterFields{kSource, kWidth,  kHeight, kAltText,
                                                                 kHSpace, kVSpace, kBorder, kAlign};
   static constexpr std::array<std::string_view, 3> kAlignItems{"None", "Left", "Right"};
 

@@ -187,13 +187,11 @@ QWidget* FormDialog::AttributesFrame() {
     std::string_view field;
     const char* name;  // the row's own name, for its label and mark
     bool check;
-  } kRows[] = {{FormRow::Name, ff::kName, "Name", false},
-               {FormRow::Value, ff::kValue, "Value", false},
-               {FormRow::Size, ff::kSize, "Size", false},
-               {FormRow::MaxLength, ff::kMaxLength, "MaxLength", false},
-               {FormRow::Checked, ff::kChecked, "Checked", true},
-               {FormRow::Source, ff::kSource, "Src", false},
-               {FormRow::RowsColumns, ff::kRows, "Rows", false}};
+  } kRows[] = {
+      {FormRow::Name, ff::kName, "Name", false},         {FormRow::Value, ff::kValue, "Value", false},
+      {FormRow::Size, ff::kSize, "Size", false},         {FormRow::MaxLength, ff::kMaxLength, "MaxLength", false},
+      {FormRow::Checked, ff::kChecked, "Checked", true}, {FormRow::Source, ff::kSource, "Src", false},
+      {FormRow::RowsColumns, ff::kRows, "Rows", false}};
   int line = 0;
   for (const auto& r : kRows) {
     if (r.row == FormRow::MaxLength) {
@@ -245,8 +243,8 @@ QWidget* FormDialog::AttributesFrame() {
   int captions = 0;
   for (int i = 0; i < kRowCount; ++i)
     for (bool select : {false, true})
-      captions = std::max(captions, frame->fontMetrics().horizontalAdvance(
-                                        Ui(FormRowCaption(static_cast<FormRow>(i), select))));
+      captions = std::max(captions,
+                          frame->fontMetrics().horizontalAdvance(Ui(FormRowCaption(static_cast<FormRow>(i), select))));
   for (AttributeRow& row : rows_) row.label->setMinimumWidth(captions + 4);
   // The frame keeps the size of its fullest layout, so that choosing a type
   // never makes the dialog jump.
@@ -267,7 +265,7 @@ QWidget* FormDialog::PreviewFrame() {
 QLayout* FormDialog::ButtonRow() {
   auto* row = new QHBoxLayout;
   insert_ = MakeButton(IsMaker() ? "Insert Form &Input Line" : "Insert Form &Element",
-                   IsMaker() ? "InsertInputButton" : "InsertElementButton");
+                       IsMaker() ? "InsertInputButton" : "InsertElementButton");
   connect(insert_, &QPushButton::clicked, this, [this] { Carry(maker_.InsertElement(Fields())); });
   row->addWidget(insert_);
   insertOption_ = MakeButton("Insert &Option", "InsertOptionButton");

@@ -30,8 +30,8 @@ std::string QuotedOrNothing(std::string_view attribute, std::string_view value) 
 }
 
 // The first of the required fields that is empty, as a failed check.
-std::optional<BuilderMessage> FirstEmpty(std::string_view message,
-                                         std::initializer_list<std::pair<const std::string*, std::string_view>> fields) {
+std::optional<BuilderMessage> FirstEmpty(
+    std::string_view message, std::initializer_list<std::pair<const std::string*, std::string_view>> fields) {
   for (const auto& [value, field] : fields)
     if (value->empty()) return BuilderMessage{std::string(message), std::string(field)};
   return std::nullopt;
@@ -101,12 +101,8 @@ FormLayout LayoutFor(std::optional<FormElementType> type, SelectStage stage) {
       layout.rows = {{R::Name, kReq}, {R::Value, kReq}, {R::Checked, kOpt}};
       layout.preview = *type == T::Checkbox ? FormPreview::Checkbox : FormPreview::Radio;
       break;
-    case T::Image:
-      layout.rows = {{R::Name, kReq}, {R::Source, kReq}};
-      break;
-    case T::Hidden:
-      layout.rows = {{R::Name, kReq}, {R::Value, kReq}};
-      break;
+    case T::Image: layout.rows = {{R::Name, kReq}, {R::Source, kReq}}; break;
+    case T::Hidden: layout.rows = {{R::Name, kReq}, {R::Value, kReq}}; break;
     case T::Submit:
       layout.rows = {{R::Name, kOpt}, {R::Value, kOpt}};
       layout.preview = FormPreview::Submit;
@@ -182,8 +178,9 @@ std::string FormElementMarkup(FormElementType type, const FormElementFields& f) 
     case T::Password:
       // The slots of the optional attributes keep their separating blanks
       // even when empty.
-      out = f.formText + " <INPUT " + typeWord + " " + Quoted("NAME", f.name) + " " + QuotedOrNothing("VALUE", f.value) +
-            " " + QuotedOrNothing("SIZE", f.size) + " " + QuotedOrNothing("MAXLENGTH", f.maxLength) + "><BR>";
+      out = f.formText + " <INPUT " + typeWord + " " + Quoted("NAME", f.name) + " " +
+            QuotedOrNothing("VALUE", f.value) + " " + QuotedOrNothing("SIZE", f.size) + " " +
+            QuotedOrNothing("MAXLENGTH", f.maxLength) + "><BR>";
       out += kCrlf;
       break;
     case T::Textarea:

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace qm {
 namespace {
 
@@ -11,10 +10,9 @@ namespace ff = form_field;
 // Every field an element press empties: the form text, all attribute
 // fields and both check boxes.
 std::vector<std::string> AllFields() {
-  return {std::string(ff::kFormText), std::string(ff::kName),    std::string(ff::kValue),
-          std::string(ff::kSize),     std::string(ff::kMaxLength), std::string(ff::kSource),
-          std::string(ff::kRows),     std::string(ff::kColumns), std::string(ff::kChecked),
-          std::string(ff::kMultiple)};
+  return {std::string(ff::kFormText),  std::string(ff::kName),    std::string(ff::kValue), std::string(ff::kSize),
+          std::string(ff::kMaxLength), std::string(ff::kSource),  std::string(ff::kRows),  std::string(ff::kColumns),
+          std::string(ff::kChecked),   std::string(ff::kMultiple)};
 }
 
 std::vector<std::string> OptionFields() {
@@ -134,9 +132,9 @@ ApplyStep FormMaker::Cancel() { return Closing({}); }
 ApplyStep FormMaker::DoubleClickBackground() {
   ApplyStep step;
   if (closed_ || kind_ != FormDialogKind::Maker) return step;
-  step.clear = {std::string(ff::kName),   std::string(ff::kValue),    std::string(ff::kSize),
+  step.clear = {std::string(ff::kName),      std::string(ff::kValue),  std::string(ff::kSize),
                 std::string(ff::kMaxLength), std::string(ff::kSource), std::string(ff::kFormText),
-                std::string(ff::kAction), std::string(ff::kChecked)};
+                std::string(ff::kAction),    std::string(ff::kChecked)};
   method_ = FormMethod::None;
   // The action part follows the method: with none chosen it is off, as at
   // opening, until a method is selected again.

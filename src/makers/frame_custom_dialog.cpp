@@ -91,9 +91,8 @@ bool RunCustomFramesDialog(Workspace& ws, QWidget* parent, CustomFramesModel& mo
   right->addWidget(urlFrame);
 
   // Step 3: the closing note.
-  auto* note = new QLabel(Ui(std::string(M::kNote[0]) + "\n\n" + std::string(M::kNote[1]) + "\n\n" +
-                             std::string(M::kNote[2])),
-                          &dialog);
+  auto* note = new QLabel(
+      Ui(std::string(M::kNote[0]) + "\n\n" + std::string(M::kNote[1]) + "\n\n" + std::string(M::kNote[2])), &dialog);
   note->setObjectName("Label3");
   note->setWordWrap(true);
   note->setAlignment(Qt::AlignLeft | Qt::AlignTop);

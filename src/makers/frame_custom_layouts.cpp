@@ -7,8 +7,7 @@ using R = FrameRole;
 
 constexpr const char* kCrLf = "\r\n";
 const std::string kIndent(8, ' ');
-constexpr const char* kNoFramesText =
-    "Enter HTML code and text here to be read by browsers that can't display frames";
+constexpr const char* kNoFramesText = "Enter HTML code and text here to be read by browsers that can't display frames";
 
 // A member of the outer set: one frame, or the inner set when `inner` is set.
 struct Member {
@@ -32,6 +31,7 @@ constexpr Member Frame(R role) { return Member{role, false}; }
 constexpr Member Inner() { return Member{R::Main, true}; }
 
 const std::array<Layout, kCustomLayoutCount>& Layouts() {
+  // clang-format off
   static const std::array<Layout, kCustomLayoutCount> layouts{{
       {"Top banner only", "ROWS", "20%,*", {Frame(R::Top), Frame(R::Main)}, "", "", {}},
       {"Bottom banner only", "ROWS", "80%,*", {Frame(R::Main), Frame(R::Bottom)}, "", "", {}},
@@ -51,12 +51,11 @@ const std::array<Layout, kCustomLayoutCount>& Layouts() {
       {"Full Top and Bottom banners w/ Side Menu bar", "ROWS", "20%,60%,*",
        {Frame(R::Top), Inner(), Frame(R::Bottom)}, "COLS", "20%,*", {R::SideMenu, R::Main}, true, true},
   }};
+  // clang-format on
   return layouts;
 }
 
-const Layout& LayoutAt(int layout) {
-  return Layouts()[layout >= 0 && layout < kCustomLayoutCount ? layout : 0];
-}
+const Layout& LayoutAt(int layout) { return Layouts()[layout >= 0 && layout < kCustomLayoutCount ? layout : 0]; }
 
 std::string FrameLine(R role, const CustomFrameUrls& urls) {
   return "<FRAME SRC=\"" + urls[static_cast<size_t>(role)] + "\" NAME=" + std::string(FrameRoleName(role)) + ">" +
@@ -146,7 +145,8 @@ std::vector<PreviewBox> CustomLayoutPreview(int layout) {
   std::vector<PreviewBox> boxes;
   if (top) boxes.push_back({R::Top, l.fullTop ? 0 : besideSide, 0, 100, kTop});
   if (bottom) boxes.push_back({R::Bottom, l.fullBottom ? 0 : besideSide, kBottom, 100, 100});
-  if (side) boxes.push_back({R::SideMenu, 0, top && l.fullTop ? kTop : 0, kSide, bottom && l.fullBottom ? kBottom : 100});
+  if (side)
+    boxes.push_back({R::SideMenu, 0, top && l.fullTop ? kTop : 0, kSide, bottom && l.fullBottom ? kBottom : 100});
   boxes.push_back({R::Main, besideSide, top ? kTop : 0, 100, bottom ? kBottom : 100});
   return boxes;
 }

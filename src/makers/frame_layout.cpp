@@ -7,8 +7,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 const std::string kIndent(5, ' ');
-constexpr const char* kNoFramesText =
-    "Enter HTML code and text here to be read by browsers that can't display frames";
+constexpr const char* kNoFramesText = "Enter HTML code and text here to be read by browsers that can't display frames";
 
 }  // namespace
 

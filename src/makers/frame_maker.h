@@ -14,8 +14,8 @@ struct FrameGrid;
 // controls' object names; the scroll bars hold their values as decimal text.
 class FrameMakerModel : public BuilderModel {
  public:
-  static constexpr std::string_view kRow1 = "VScroll1";    // first horizontal divider line
-  static constexpr std::string_view kRow2 = "VScroll2";    // second horizontal divider line
+  static constexpr std::string_view kRow1 = "VScroll1";     // first horizontal divider line
+  static constexpr std::string_view kRow2 = "VScroll2";     // second horizontal divider line
   static constexpr std::string_view kColumn1 = "HScroll1";  // first vertical divider line
   static constexpr std::string_view kColumn2 = "HScroll2";  // second vertical divider line
   static constexpr std::string_view kBorder = "Check1";     // "Frame Border"

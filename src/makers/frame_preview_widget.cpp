@@ -37,8 +37,9 @@ void FramePreview::paintEvent(QPaintEvent*) {
   // bottom edges: the last pixel column and row are left for it.
   const QRect page = rect().adjusted(0, 0, -2, -2);
   for (const PreviewBox& box : CustomLayoutPreview(layout_)) {
-    const QRect area(QPoint(page.left() + page.width() * box.left / 100, page.top() + page.height() * box.top / 100),
-                     QPoint(page.left() + page.width() * box.right / 100, page.top() + page.height() * box.bottom / 100));
+    const QRect area(
+        QPoint(page.left() + page.width() * box.left / 100, page.top() + page.height() * box.top / 100),
+        QPoint(page.left() + page.width() * box.right / 100, page.top() + page.height() * box.bottom / 100));
     painter.fillRect(area, FillOf(box.role));
     painter.setPen(Qt::black);
     painter.drawRect(area);

@@ -6,7 +6,7 @@
 namespace qm {
 
 bool FramePropsModel::EnterFrameProperties(FrameMakerState& frames) {
-  const FrameCellProps cell{Field(kUrl),     Field(kName),         Field(kScrolling),
+  const FrameCellProps cell{Field(kUrl),       Field(kName),         Field(kScrolling),
                             Ticked(kNoResize), Field(kMarginHeight), Field(kMarginWidth)};
   if (cell_ >= 1 && cell_ < static_cast<int>(frames.FrameCellTags.size()))
     frames.FrameCellTags[static_cast<size_t>(cell_)] = FrameCellTag(cell);

@@ -14,9 +14,9 @@ struct FrameMakerState;
 // for cell by cell. Fields by the controls' object names.
 class FramePropsModel : public BuilderModel {
  public:
-  static constexpr std::string_view kUrl = "Combo1";         // "URL" list
-  static constexpr std::string_view kName = "Text1";         // "Name"
-  static constexpr std::string_view kScrolling = "Combo2";   // "Scrollbars:"
+  static constexpr std::string_view kUrl = "Combo1";          // "URL" list
+  static constexpr std::string_view kName = "Text1";          // "Name"
+  static constexpr std::string_view kScrolling = "Combo2";    // "Scrollbars:"
   static constexpr std::string_view kMarginHeight = "Text2";  // "Margin Height:"
   static constexpr std::string_view kMarginWidth = "Text3";   // "Margin Width:"
   static constexpr std::string_view kNoResize = "Check1";     // "No Resize"

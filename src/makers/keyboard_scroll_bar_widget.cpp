@@ -5,8 +5,7 @@
 
 namespace qm {
 
-KeyboardScrollBar::KeyboardScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent) {
+KeyboardScrollBar::KeyboardScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 

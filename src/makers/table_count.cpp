@@ -43,7 +43,8 @@ TableCountResult TablePropertiesCount(std::string_view text, TableDimension dime
   if (number.value > kMaxTableCells) return {0, "The maximum number of table " + noun + " is 50."};
   if (number.value < 0) return {0, "The number of table " + noun + " cannot be negative.  Please enter 1 to 50."};
   if (!number.whole)
-    return {0, "The number of table " + noun + " must be a number.  Please enter 1 to 50, or leave the box empty for 10."};
+    return {0,
+            "The number of table " + noun + " must be a number.  Please enter 1 to 50, or leave the box empty for 10."};
   const long rounded = std::lround(number.value);
   if (rounded < 1) return {0, "The minimum number of table " + noun + " is 1."};
   return {static_cast<int>(rounded), ""};

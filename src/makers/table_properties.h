@@ -18,21 +18,21 @@ namespace qm {
 // and the check box hold "1" when set.
 class TableSizeModel : public BuilderModel {
  public:
-  static constexpr std::string_view kRows = "Text1";          // "# of Rows:"
-  static constexpr std::string_view kColumns = "Text2";       // "# of Columns:"
-  static constexpr std::string_view kCaption = "Text3";       // "Table Caption"
-  static constexpr std::string_view kAlignTop = "Option1";    // "Align Top"
-  static constexpr std::string_view kAlignBottom = "Option2"; // "Align Bottom"
-  static constexpr std::string_view kBorder = "Check1";       // "Border"
-  static constexpr std::string_view kBorderSize = "Text4";    // "Border Size:"
+  static constexpr std::string_view kRows = "Text1";           // "# of Rows:"
+  static constexpr std::string_view kColumns = "Text2";        // "# of Columns:"
+  static constexpr std::string_view kCaption = "Text3";        // "Table Caption"
+  static constexpr std::string_view kAlignTop = "Option1";     // "Align Top"
+  static constexpr std::string_view kAlignBottom = "Option2";  // "Align Bottom"
+  static constexpr std::string_view kBorder = "Check1";        // "Border"
+  static constexpr std::string_view kBorderSize = "Text4";     // "Border Size:"
   static constexpr std::string_view kCellSpacing = "Text5";
   static constexpr std::string_view kCellPadding = "Text6";
-  static constexpr std::string_view kWidth = "Combo1";        // "Table Width:"
-  static constexpr std::string_view kHeight = "Combo2";       // "Table Height:"
-  static constexpr std::string_view kBgColor = "Text7";       // "Background Color:"
-  static constexpr std::string_view kBorderColor = "Text8";   // "Border Color:"
-  static constexpr std::string_view kBorderLight = "Text9";   // "BorderColorLight:"
-  static constexpr std::string_view kBorderDark = "Text10";   // "BorderColorDark:"
+  static constexpr std::string_view kWidth = "Combo1";       // "Table Width:"
+  static constexpr std::string_view kHeight = "Combo2";      // "Table Height:"
+  static constexpr std::string_view kBgColor = "Text7";      // "Background Color:"
+  static constexpr std::string_view kBorderColor = "Text8";  // "Border Color:"
+  static constexpr std::string_view kBorderLight = "Text9";  // "BorderColorLight:"
+  static constexpr std::string_view kBorderDark = "Text10";  // "BorderColorDark:"
   static constexpr std::string_view kContinue = "Command1";
   static constexpr std::string_view kCancel = "Command2";
 

@@ -66,9 +66,8 @@ TablePropertiesDialog::TablePropertiesDialog(Workspace& ws, TableSizeModel& mode
   layout->addWidget(captionFrame);
   for (QRadioButton* option : {top, bottom}) {
     option->setEnabled(false);
-    connect(option, &QRadioButton::toggled, this, [&model, option](bool on) {
-      model.SetField(Utf8(option->objectName()), on ? "1" : "");
-    });
+    connect(option, &QRadioButton::toggled, this,
+            [&model, option](bool on) { model.SetField(Utf8(option->objectName()), on ? "1" : ""); });
   }
   connect(caption, &QLineEdit::textChanged, this, [top, bottom](const QString& text) {
     top->setEnabled(!text.isEmpty());
@@ -116,9 +115,9 @@ TablePropertiesDialog::TablePropertiesDialog(Workspace& ws, TableSizeModel& mode
   colourGrid->addWidget(new QLabel("Pick", colours), 0, 2);
   std::vector<QWidget*> borderRow;
   const std::pair<const char*, std::string_view> kColours[] = {{"Background Color:", M::kBgColor},
-                                                              {"Border Color:", M::kBorderColor},
-                                                              {"BorderColorLight:", M::kBorderLight},
-                                                              {"BorderColorDark:", M::kBorderDark}};
+                                                               {"Border Color:", M::kBorderColor},
+                                                               {"BorderColorLight:", M::kBorderLight},
+                                                               {"BorderColorDark:", M::kBorderDark}};
   for (const auto& [caption, name] : kColours) {
     QLineEdit* field = box(name, colours, 6);
     auto* swatch = new ColourBox(field, TableColourChooser(ws), colours);

@@ -36,12 +36,12 @@ void WebWizardModel::Next() {
 std::optional<WizardRefusal> WebWizardModel::Refusal(WizardStep step) const {
   const auto missing = [this](WizardStep before) { return !Inserted(before); };
   switch (step) {
-    case WizardStep::Html:
-      return std::nullopt;
+    case WizardStep::Html: return std::nullopt;
     case WizardStep::Head:
       if (missing(WizardStep::Html))
-        return WizardRefusal{"Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title.",
-                             std::string(kTitle)};
+        return WizardRefusal{
+            "Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title.",
+            std::string(kTitle)};
       return std::nullopt;
     case WizardStep::Body:
       if (missing(WizardStep::Html) || missing(WizardStep::Head))
@@ -51,8 +51,9 @@ std::optional<WizardRefusal> WebWizardModel::Refusal(WizardStep step) const {
       return std::nullopt;
     case WizardStep::Text:
       if (missing(WizardStep::Body))
-        return WizardRefusal{"Go to Previous Web Wizard screens and insert required HTML tags before inserting the text.",
-                             std::string(kText)};
+        return WizardRefusal{
+            "Go to Previous Web Wizard screens and insert required HTML tags before inserting the text.",
+            std::string(kText)};
       return std::nullopt;
     case WizardStep::Hypertext:
       if (missing(WizardStep::Text))
@@ -62,8 +63,9 @@ std::optional<WizardRefusal> WebWizardModel::Refusal(WizardStep step) const {
       return std::nullopt;
     case WizardStep::Image:
       if (missing(WizardStep::Hypertext))
-        return WizardRefusal{"Go to Previous Web Wizard screens and insert required HTML tags before inserting the image.",
-                             std::string(kImage)};
+        return WizardRefusal{
+            "Go to Previous Web Wizard screens and insert required HTML tags before inserting the image.",
+            std::string(kImage)};
       return std::nullopt;
   }
   return std::nullopt;
@@ -101,15 +103,11 @@ void WriteWizardStep(EditSurface& editor, WizardStep step, const WizardFields& f
       editor.SetSelText("<BODY>" + Repeat(kCrLf, 4) + "</BODY>");
       MoveCaret(editor, -13);  // the first empty line inside the body
       return;
-    case WizardStep::Text:
-      editor.SetSelText(fields.text + std::string(kCrLf));
-      return;
+    case WizardStep::Text: editor.SetSelText(fields.text + std::string(kCrLf)); return;
     case WizardStep::Hypertext:
       editor.SetSelText("<A HREF=\"" + fields.url + "\">" + fields.hypertext + "</A>" + std::string(kCrLf));
       return;
-    case WizardStep::Image:
-      editor.SetSelText("<IMG SRC=\"" + fields.image + "\">");
-      return;
+    case WizardStep::Image: editor.SetSelText("<IMG SRC=\"" + fields.image + "\">"); return;
   }
 }
 

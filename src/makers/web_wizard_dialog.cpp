@@ -151,8 +151,10 @@ class WebWizardDialog : public ModalDialog {
   }
 
   void Go(int step) {
-    if (step < 0) model_.Previous();
-    else model_.Next();
+    if (step < 0)
+      model_.Previous();
+    else
+      model_.Next();
     ShowScreen();
   }
 

@@ -35,6 +35,7 @@ class BuilderDialog : public ModalDialog {
   // The OK and Cancel buttons, for the builder's layout ("&OK", "&Cancel").
   QPushButton* MakeOkButton(const QString& objectName);
   QPushButton* MakeCancelButton(const QString& objectName);
+
  private:
   void CopyFieldsToModel();
 

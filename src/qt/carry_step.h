@@ -17,7 +17,6 @@ class Workspace;
 // builder's new state, and the focus moved to the step's field when that
 // field is shown and enabled. Returns whether the step closes the dialog;
 // the dialog decides how.
-bool CarryStep(Workspace& workspace, QWidget& dialog, const ApplyStep& step,
-               const std::function<void()>& refresh = {});
+bool CarryStep(Workspace& workspace, QWidget& dialog, const ApplyStep& step, const std::function<void()>& refresh = {});
 
 }  // namespace qm

@@ -10,8 +10,7 @@ namespace qm {
 // primary screen), at its preferred size.
 inline void CentreOnScreen(QWidget& dialog) {
   dialog.adjustSize();
-  QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen()
-                                          : QGuiApplication::primaryScreen();
+  QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect frame = dialog.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());

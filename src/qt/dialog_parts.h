@@ -69,7 +69,8 @@ template <typename Slots>
 QComboBox* FavouriteUrlBox(QWidget* parent, std::string_view name, const Slots& favourites,
                            const QString& text = QString()) {
   QComboBox* combo = EditableBox(parent, name);
-  for (std::size_t slot = 1; slot < favourites.size(); ++slot) combo->addItem(QStringFromDocumentBytes(favourites[slot]));
+  for (std::size_t slot = 1; slot < favourites.size(); ++slot)
+    combo->addItem(QStringFromDocumentBytes(favourites[slot]));
   combo->setCurrentIndex(-1);
   combo->setEditText(text);
   return combo;

@@ -26,9 +26,7 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;        // the name's bytes, a QByteArray
 constexpr int kFolderRole = Qt::UserRole + 1;  // whether the entry is a folder
 
-std::string ItemBytes(const QListWidgetItem& item) {
-  return item.data(kNameRole).toByteArray().toStdString();
-}
+std::string ItemBytes(const QListWidgetItem& item) { return item.data(kNameRole).toByteArray().toStdString(); }
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
@@ -40,9 +38,7 @@ bool IsFile(const std::string& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
-bool IsEnter(const QKeyEvent& key) {
-  return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
 // The folder the dialog opens in, as an absolute path.
 std::string StartFolder(const std::string& wanted) {
@@ -113,12 +109,10 @@ OpenFileDialog::OpenFileDialog(const FileDialogRequest& request, QWidget* parent
   lookIn_->installEventFilter(this);
   list_->installEventFilter(this);
   connect(up, &QToolButton::clicked, this, [this] { GoTo(ParentFolder(folder_)); });
-  connect(list_, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* item) { Activate(*item); });
+  connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { Activate(*item); });
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
     const auto selected = list_->selectedItems();
-    if (selected.size() == 1 && !selected.front()->data(kFolderRole).toBool())
-      name_->setText(selected.front()->text());
+    if (selected.size() == 1 && !selected.front()->data(kFolderRole).toBool()) name_->setText(selected.front()->text());
   });
   connect(typeList_, &QComboBox::currentIndexChanged, this, [this] { Refill(); });
   connect(open, &QPushButton::clicked, this, [this] { OpenTyped(); });
@@ -175,15 +169,13 @@ void OpenFileDialog::GoTo(const std::string& folder) {
 void OpenFileDialog::Refill() {
   list_->clear();
   const int type = typeList_->currentIndex();
-  const std::vector<FolderEntry> shown =
-      type >= 0 && type < static_cast<int>(types_.size())
-          ? EntriesOfType(entries_, types_[static_cast<size_t>(type)])
-          : entries_;
+  const std::vector<FolderEntry> shown = type >= 0 && type < static_cast<int>(types_.size())
+                                             ? EntriesOfType(entries_, types_[static_cast<size_t>(type)])
+                                             : entries_;
   const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirIcon);
   const QIcon fileIcon = style()->standardIcon(QStyle::SP_FileIcon);
   for (const FolderEntry& entry : shown) {
-    auto* item = new QListWidgetItem(entry.folder ? folderIcon : fileIcon,
-                                     Ui(ShownName(entry.name)), list_);
+    auto* item = new QListWidgetItem(entry.folder ? folderIcon : fileIcon, Ui(ShownName(entry.name)), list_);
     item->setData(kNameRole, QByteArray::fromStdString(entry.name));
     item->setData(kFolderRole, entry.folder);
   }
@@ -201,15 +193,13 @@ void OpenFileDialog::OpenTyped() {
   const QString typed = name_->text();
   if (typed.isEmpty()) {
     const auto selected = list_->selectedItems();
-    if (selected.size() == 1 && selected.front()->data(kFolderRole).toBool())
-      Activate(*selected.front());
+    if (selected.size() == 1 && selected.front()->data(kFolderRole).toBool()) Activate(*selected.front());
     return;
   }
   // A listed name means that entry's bytes; two names may show alike, and
   // then the selected one wins.
   const QListWidgetItem* match = nullptr;
-  if (const QListWidgetItem* current = list_->currentItem(); current && current->text() == typed)
-    match = current;
+  if (const QListWidgetItem* current = list_->currentItem(); current && current->text() == typed) match = current;
   for (int row = 0; !match && row < list_->count(); ++row)
     if (list_->item(row)->text() == typed) match = list_->item(row);
   if (match) {

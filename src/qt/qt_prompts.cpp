@@ -54,12 +54,10 @@ MessageAnswer FromQt(int button) {
 
 }  // namespace
 
-void QtPrompts::RegisterDialog(std::string name, DialogRunner runner) {
-  dialogs_[std::move(name)] = std::move(runner);
-}
+void QtPrompts::RegisterDialog(std::string name, DialogRunner runner) { dialogs_[std::move(name)] = std::move(runner); }
 
-MessageAnswer QtPrompts::Message(std::string_view text, std::string_view title,
-                                 MessageButtons buttons, MessageIcon icon) {
+MessageAnswer QtPrompts::Message(std::string_view text, std::string_view title, MessageButtons buttons,
+                                 MessageIcon icon) {
   QWidget* owner = PromptOwner(parent_);
   QMessageBox box(ToQt(icon), Ui(title), Ui(text), ToQt(buttons), owner);
   // A message may quote a tag or the user's own words: never rich text.
@@ -88,8 +86,7 @@ std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request)
     QString patterns;
     for (const std::string& p : e.patterns) patterns += (patterns.isEmpty() ? "" : " ") + Ui(p);
     QString label = Ui(e.label);
-    if (const auto open = label.lastIndexOf('('); open > 0 && label.endsWith(')'))
-      label = label.left(open);
+    if (const auto open = label.lastIndexOf('('); open > 0 && label.endsWith(')')) label = label.left(open);
     filters << (label + " (" + patterns + ")").simplified();
   }
   QWidget* owner = PromptOwner(parent_);
@@ -104,8 +101,7 @@ std::optional<std::string> QtPrompts::SaveFile(const FileDialogRequest& request)
     dialog.selectNameFilter(filters[index]);
     auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
     if (types && types->count() == filters.size()) {
-      for (int i = 0; i < types->count(); ++i)
-        types->setItemText(i, Ui(entries[static_cast<size_t>(i)].label));
+      for (int i = 0; i < types->count(); ++i) types->setItemText(i, Ui(entries[static_cast<size_t>(i)].label));
     }
   }
   if (!request.fileName.empty()) dialog.selectFile(Ui(request.fileName));

@@ -11,8 +11,8 @@ namespace qm {
 
 std::string DocumentBytesFromQString(const QString& text) {
   const auto ucs4 = text.toUcs4();
-  return EncodeTypedText(std::u32string_view(reinterpret_cast<const char32_t*>(ucs4.data()),
-                                             static_cast<size_t>(ucs4.size())));
+  return EncodeTypedText(
+      std::u32string_view(reinterpret_cast<const char32_t*>(ucs4.data()), static_cast<size_t>(ucs4.size())));
 }
 
 std::string LocalFileBytes(const QUrl& url) {

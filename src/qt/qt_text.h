@@ -17,9 +17,7 @@ inline QString QStringFromDocumentBytes(std::string_view bytes) {
 std::string DocumentBytesFromQString(const QString& text);
 
 // Captions, messages and paths are UTF-8 in the core.
-inline QString Ui(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+inline QString Ui(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 inline std::string Utf8(const QString& text) { return text.toStdString(); }
 
 // The path of a local file's address as the file system's own bytes, so that

@@ -102,9 +102,7 @@ void ScintillaEditSurface::SetText(const std::string& text) {
 
 long ScintillaEditSurface::SelStart() const { return Send(SCI_GETSELECTIONSTART); }
 
-long ScintillaEditSurface::SelLength() const {
-  return Send(SCI_GETSELECTIONEND) - Send(SCI_GETSELECTIONSTART);
-}
+long ScintillaEditSurface::SelLength() const { return Send(SCI_GETSELECTIONEND) - Send(SCI_GETSELECTIONSTART); }
 
 void ScintillaEditSurface::SetSelStart(long pos) {
   const long at = std::clamp(pos, 0L, Length());
@@ -169,8 +167,7 @@ Rgb ScintillaEditSurface::ColorAt(long pos) const {
 }
 
 void ScintillaEditSurface::ApplyFonts() {
-  if (!fontName_.empty())
-    SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), fontName_.c_str());
+  if (!fontName_.empty()) SendScintilla(SCI_STYLESETFONT, static_cast<uintptr_t>(STYLE_DEFAULT), fontName_.c_str());
   Send(SCI_STYLESETSIZE, STYLE_DEFAULT, fontSize_);
   Send(SCI_STYLESETBOLD, STYLE_DEFAULT, bold_ ? 1 : 0);
   Send(SCI_STYLESETFORE, STYLE_DEFAULT, ToScintillaColor(kBlack));
@@ -243,8 +240,8 @@ void ScintillaEditSurface::keyPressEvent(QKeyEvent* e) {
   const bool plainTyping = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   if (plainTyping && !typed.isEmpty()) {
     const auto ucs4 = typed.toUcs4();
-    if (NeedsCharacterReference(std::u32string_view(reinterpret_cast<const char32_t*>(ucs4.data()),
-                                                    static_cast<size_t>(ucs4.size())))) {
+    if (NeedsCharacterReference(
+            std::u32string_view(reinterpret_cast<const char32_t*>(ucs4.data()), static_cast<size_t>(ucs4.size())))) {
       SetSelText(DocumentBytesFromQString(typed));
       e->accept();
       return;

@@ -74,8 +74,7 @@ bool UiPolicy::eventFilter(QObject* watched, QEvent* event) {
       // access key of a disabled or hidden control. It does nothing.
       if (IsTextInput(watched) && IsAccessKey(*static_cast<QKeyEvent*>(event))) return true;
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -24,8 +24,7 @@ ConvertDialog::ConvertDialog(Workspace& workspace, ConvertModel& model, QWidget*
     auto* button = new QRadioButton(caption, frame);
     button->setObjectName(Ui(field));
     options->addButton(button);
-    connect(button, &QRadioButton::toggled, this,
-            [&model, field](bool on) { model.SetField(field, on ? "1" : ""); });
+    connect(button, &QRadioButton::toggled, this, [&model, field](bool on) { model.SetField(field, on ? "1" : ""); });
     return button;
   };
 

@@ -30,7 +30,8 @@ FindDialog::FindDialog(Workspace& workspace, QWidget* parent)
   layout->addWidget(cancel, 1, 2, Qt::AlignTop);
   layout->addWidget(MakeMatchCaseBox(), 2, 0, 1, 2);
 
-  connect(find_, &QLineEdit::textChanged, this, [this](const QString& text) { findButton_->setEnabled(!text.isEmpty()); });
+  connect(find_, &QLineEdit::textChanged, this,
+          [this](const QString& text) { findButton_->setEnabled(!text.isEmpty()); });
   connect(findButton_, &QPushButton::clicked, this, &FindDialog::Find);
   connect(cancel, &QPushButton::clicked, this, &FindDialog::Cancel);
   WatchMouse();

@@ -215,7 +215,8 @@ void GlobalReplaceDialog::RunReplace() {
   if (findText.empty()) return;
   std::vector<std::string> names;
   for (int row = 0; row < files_->count(); ++row)
-    if (files_->item(row)->isSelected()) names.push_back(FromBytes(files_->item(row)->data(Qt::UserRole).toByteArray()));
+    if (files_->item(row)->isSelected())
+      names.push_back(FromBytes(files_->item(row)->data(Qt::UserRole).toByteArray()));
   // The run follows the box as the user sees it.
   SetMatchCase(workspace_, matchCase_->isChecked());
   RunGlobalReplace(workspace_, folder_, names, findText, DocumentBytesFromQString(replace_->toPlainText()));

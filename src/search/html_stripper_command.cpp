@@ -50,8 +50,8 @@ void StripActiveDocument(Workspace& ws) {
   }
   std::error_code ec;
   if (std::filesystem::exists(*path, ec) &&
-      prompts.Message(*path + " already exists.  Do you want to replace it?", kStripperCaption,
-                      MessageButtons::YesNo, MessageIcon::Exclamation) != MessageAnswer::Yes) {
+      prompts.Message(*path + " already exists.  Do you want to replace it?", kStripperCaption, MessageButtons::YesNo,
+                      MessageIcon::Exclamation) != MessageAnswer::Yes) {
     editor->SetFocus();
     return;
   }

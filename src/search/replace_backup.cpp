@@ -254,8 +254,8 @@ std::error_code ReplaceBackup::Finish() {
   std::error_code result;
   if (promoted_) {
     std::vector<Entry> entries;
-    const bool wroteAFile = !ReadManifest(entries) ||
-                            std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.written; });
+    const bool wroteAFile =
+        !ReadManifest(entries) || std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.written; });
     std::error_code ignored;
     if (wroteAFile) {
       fs::remove_all(AsideFolder(), ignored);
@@ -347,8 +347,7 @@ int ReplaceBackup::Undo(Prompts& prompts) {
     std::error_code ignored;
     fs::remove_all(aside, ignored);
     const bool moved = ::rename(folder_.c_str(), aside.c_str()) == 0;
-    prompts.Message(DamagedMessage(moved ? aside : folder_), kAppTitle, MessageButtons::Ok,
-                    MessageIcon::Exclamation);
+    prompts.Message(DamagedMessage(moved ? aside : folder_), kAppTitle, MessageButtons::Ok, MessageIcon::Exclamation);
     return 0;
   }
 
@@ -393,9 +392,10 @@ int ReplaceBackup::Undo(Prompts& prompts) {
       manifest += EntryLine(e.offset, e.length, ContentHash(oldBytes[*it]), e.size, e.hash, e.path);
     }
     if (const std::error_code error = WriteFileAtomically(ManifestPath(), manifest)) {
-      problems.push_back({ManifestPath(), "the files still to restore could not be noted, so Undo Last Replace "
-                                          "may not be able to restore them later: " +
-                                              error.message()});
+      problems.push_back({ManifestPath(),
+                          "the files still to restore could not be noted, so Undo Last Replace "
+                          "may not be able to restore them later: " +
+                              error.message()});
     }
   }
   if (problems.empty()) {

@@ -78,9 +78,9 @@ class ReplaceBackup {
   struct Entry {
     std::uint64_t offset = 0;  // of the old bytes in the data file
     std::uint64_t length = 0;
-    bool hasOldHash = false;   // backups of earlier versions have none
+    bool hasOldHash = false;  // backups of earlier versions have none
     std::uint64_t oldHash = 0;
-    std::uint64_t size = 0;    // what the replace writes
+    std::uint64_t size = 0;  // what the replace writes
     std::uint64_t hash = 0;
     std::string path;
     bool written = true;

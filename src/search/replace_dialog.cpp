@@ -52,7 +52,8 @@ ReplaceDialog::ReplaceDialog(Workspace& workspace, QWidget* parent)
     ReplaceClicked(workspace_, FindText(), ReplaceText());
     if (self) ReturnToDocument();
   });
-  connect(replaceAll_, &QPushButton::clicked, this, [this] { ReplaceAllClicked(workspace_, FindText(), ReplaceText()); });
+  connect(replaceAll_, &QPushButton::clicked, this,
+          [this] { ReplaceAllClicked(workspace_, FindText(), ReplaceText()); });
   connect(cancel, &QPushButton::clicked, this, &ReplaceDialog::Cancel);
   WatchMouse();
 }

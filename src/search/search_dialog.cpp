@@ -17,8 +17,7 @@
 
 namespace qm {
 
-SearchDialog::SearchDialog(Workspace& workspace, const QString& objectName, const QString& caption,
-                           QWidget* parent)
+SearchDialog::SearchDialog(Workspace& workspace, const QString& objectName, const QString& caption, QWidget* parent)
     : QDialog(parent), workspace_(workspace) {
   setObjectName(objectName);
   setWindowTitle(caption);

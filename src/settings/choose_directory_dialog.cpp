@@ -18,8 +18,7 @@
 
 namespace qm {
 
-ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prompts& prompts,
-                                             QWidget* parent)
+ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prompts& prompts, QWidget* parent)
     : QDialog(parent), result_(result), prompts_(prompts) {
   setObjectName("DirForm");
   setWindowTitle("Choose Directory");
@@ -66,18 +65,16 @@ ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prom
   layout->addLayout(lists, 1);
   layout->addLayout(side);
 
-  connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& index) {
-            if (!index.isValid()) return;
-            if (model_->filePath(index) != opening_) opening_.clear();
-            path_->setText(QDir::toNativeSeparators(model_->filePath(index)));
-          });
+  connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+    if (!index.isValid()) return;
+    if (model_->filePath(index) != opening_) opening_.clear();
+    path_->setText(QDir::toNativeSeparators(model_->filePath(index)));
+  });
   // The model reads folders in the background: each folder on the way down
   // that arrives opens the tree further, until the user takes over.
   connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
     if (opening_.isEmpty()) return;
-    if (loaded == opening_ || opening_.startsWith(loaded.endsWith('/') ? loaded : loaded + '/'))
-      ShowFolder(opening_);
+    if (loaded == opening_ || opening_.startsWith(loaded.endsWith('/') ? loaded : loaded + '/')) ShowFolder(opening_);
   });
   connect(path_, &QLineEdit::textEdited, this, [this] { opening_.clear(); });
   connect(drives_, &QComboBox::activated, this, &ChooseDirectoryDialog::SelectDrive);
@@ -105,8 +102,7 @@ ChooseDirectoryDialog::ChooseDirectoryDialog(ChooseDirectoryResult& result, Prom
 void ChooseDirectoryDialog::ShowFolder(const QString& path) {
   const QModelIndex index = model_->index(path);
   if (!index.isValid()) return;
-  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent())
-    folders_->expand(above);
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) folders_->expand(above);
   folders_->setCurrentIndex(index);
   folders_->scrollTo(index);
 }

@@ -11,8 +11,7 @@
 
 namespace qm {
 
-CustomMenuDialog::CustomMenuDialog(CustomMenuChoices& choices, QWidget* parent)
-    : QDialog(parent), choices_(choices) {
+CustomMenuDialog::CustomMenuDialog(CustomMenuChoices& choices, QWidget* parent) : QDialog(parent), choices_(choices) {
   setObjectName("CustomMenufrm");
   setWindowTitle("Custom Menu Settings");
   setModal(true);

@@ -9,9 +9,7 @@
 
 namespace qm {
 
-IniSettingsStore::IniSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
-  writable_ = Load();
-}
+IniSettingsStore::IniSettingsStore(std::filesystem::path file) : file_(std::move(file)) { writable_ = Load(); }
 
 bool IniSettingsStore::Load() {
   std::error_code ec;
@@ -29,14 +27,12 @@ bool IniSettingsStore::Load() {
   return true;
 }
 
-std::string IniSettingsStore::Read(std::string_view section, std::string_view key,
-                                   std::string_view fallback) const {
+std::string IniSettingsStore::Read(std::string_view section, std::string_view key, std::string_view fallback) const {
   auto value = ini_.Find(section, key);
   return value ? *value : std::string(fallback);
 }
 
-void IniSettingsStore::Write(std::string_view section, std::string_view key,
-                             std::string_view value) {
+void IniSettingsStore::Write(std::string_view section, std::string_view key, std::string_view value) {
   if (writable_) {
     IniText before = ini_;
     if (!Load()) {

@@ -18,8 +18,7 @@ class IniSettingsStore : public SettingsStore {
  public:
   explicit IniSettingsStore(std::filesystem::path file);
 
-  std::string Read(std::string_view section, std::string_view key,
-                   std::string_view fallback) const override;
+  std::string Read(std::string_view section, std::string_view key, std::string_view fallback) const override;
   void Write(std::string_view section, std::string_view key, std::string_view value) override;
 
   const std::filesystem::path& file() const { return file_; }

@@ -33,7 +33,7 @@ class IniText {
     std::string section;  // for headers: the section's name
     std::string key;      // for values: the key
     enum Kind { kOther, kHeader, kValue } kind = kOther;
-    bool crlf = false;    // ends in CR LF rather than LF
+    bool crlf = false;  // ends in CR LF rather than LF
   };
   static Line ParseLine(std::string_view line);
 

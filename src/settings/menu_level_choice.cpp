@@ -26,9 +26,7 @@ const std::array<MenuLevelInfo, 4>& MenuLevels() {
   return levels;
 }
 
-const MenuLevelInfo& MenuLevelFor(MenuLevelOption option) {
-  return MenuLevels()[static_cast<size_t>(option)];
-}
+const MenuLevelInfo& MenuLevelFor(MenuLevelOption option) { return MenuLevels()[static_cast<size_t>(option)]; }
 
 std::optional<MenuLevelOption> MenuLevelOptionFor(std::string_view word) {
   if (word.empty()) return MenuLevelOption::Advanced;

@@ -56,8 +56,7 @@ QPushButton* Button(const QString& caption, const QString& name, QWidget* parent
 }
 
 // An "On"/"Off" pair of options in its own group.
-std::pair<QRadioButton*, QRadioButton*> OnOff(const QString& name, QWidget* parent,
-                                              QHBoxLayout* row) {
+std::pair<QRadioButton*, QRadioButton*> OnOff(const QString& name, QWidget* parent, QHBoxLayout* row) {
   auto* on = new QRadioButton("On", parent);
   on->setObjectName(name + "On");
   auto* off = new QRadioButton("Off", parent);
@@ -73,8 +72,7 @@ std::pair<QRadioButton*, QRadioButton*> OnOff(const QString& name, QWidget* pare
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(OptionsModel& model, std::function<void(int topic)> openHelp,
-                             QWidget* parent)
+OptionsDialog::OptionsDialog(OptionsModel& model, std::function<void(int topic)> openHelp, QWidget* parent)
     : QDialog(parent), model_(model), openHelp_(std::move(openHelp)) {
   setObjectName("OptionsFrm");
   setWindowTitle("Options");
@@ -270,9 +268,8 @@ QWidget* OptionsDialog::BuildFavoritesTab() {
   note->setWordWrap(true);
   auto* replace = Button("&Replace/Insert URL", "ReplaceInsertURL", page);
 
-  connect(urlList_, &QListWidget::currentRowChanged, this, [this](int row) {
-    model_.favorites.Select(row >= 0 ? std::optional<int>(row) : std::nullopt);
-  });
+  connect(urlList_, &QListWidget::currentRowChanged, this,
+          [this](int row) { model_.favorites.Select(row >= 0 ? std::optional<int>(row) : std::nullopt); });
   connect(replace, &QPushButton::clicked, this, [this] {
     std::string text = Utf8(urlText_->text());
     model_.favorites.ReplaceOrInsert(text);
@@ -296,8 +293,10 @@ void OptionsDialog::ShowFavorites() {
   const QSignalBlocker quiet(urlList_);
   urlList_->clear();
   for (const std::string& line : model_.favorites.Lines()) urlList_->addItem(Ui(line));
-  if (const auto selected = model_.favorites.Selected()) urlList_->setCurrentRow(*selected);
-  else urlList_->setCurrentRow(-1);
+  if (const auto selected = model_.favorites.Selected())
+    urlList_->setCurrentRow(*selected);
+  else
+    urlList_->setCurrentRow(-1);
 }
 
 QWidget* OptionsDialog::BuildMenuSystemTab() {
@@ -317,8 +316,7 @@ QWidget* OptionsDialog::BuildMenuSystemTab() {
     grid->addWidget(description, line++, 1);
     // Only a click picks a level: filling the tab below does not, so a
     // stored custom level does not open the Custom Menu Settings dialog.
-    connect(option, &QRadioButton::clicked, this,
-            [this, which = level.option] { model_.PickMenuLevel(which); });
+    connect(option, &QRadioButton::clicked, this, [this, which = level.option] { model_.PickMenuLevel(which); });
   }
   if (model_.menuLevel) levels_[static_cast<size_t>(*model_.menuLevel)]->setChecked(true);
 

@@ -26,8 +26,7 @@ namespace qm {
 class OptionsDialog : public QDialog {
   Q_OBJECT
  public:
-  OptionsDialog(OptionsModel& model, std::function<void(int topic)> openHelp,
-                QWidget* parent = nullptr);
+  OptionsDialog(OptionsModel& model, std::function<void(int topic)> openHelp, QWidget* parent = nullptr);
 
  private:
   QWidget* BuildSettingsTab();

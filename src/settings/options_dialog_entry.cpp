@@ -10,17 +10,15 @@
 namespace qm {
 
 void RegisterSettingsDialogs(QtPrompts& prompts) {
-  prompts.RegisterDialog(std::string(kChooseDirectoryDialog),
-                         [&prompts](QWidget* parent, DialogModel& model) {
-                           return RunChooseDirectoryDialog(parent, model, prompts);
-                         });
+  prompts.RegisterDialog(std::string(kChooseDirectoryDialog), [&prompts](QWidget* parent, DialogModel& model) {
+    return RunChooseDirectoryDialog(parent, model, prompts);
+  });
   prompts.RegisterDialog(std::string(kCustomMenuDialog), RunCustomMenuDialog);
 }
 
-void RunOptionsDialog(QWidget* parent, Preferences& preferences, Services& services,
-                      const PreferencesContext& context, std::function<void(int topic)> openHelp) {
-  if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&services.prompts))
-    RegisterSettingsDialogs(*qtPrompts);
+void RunOptionsDialog(QWidget* parent, Preferences& preferences, Services& services, const PreferencesContext& context,
+                      std::function<void(int topic)> openHelp) {
+  if (auto* qtPrompts = dynamic_cast<QtPrompts*>(&services.prompts)) RegisterSettingsDialogs(*qtPrompts);
   OptionsModel model(preferences, services.settings, services.prompts, context);
   model.Open();
   {

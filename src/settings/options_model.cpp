@@ -25,8 +25,7 @@ void OptionsModel::Open() {
 void OptionsModel::BrowseFolder(FolderField which) {
   ChooseDirectoryResult result;
   if (!prompts_.RunModal(kChooseDirectoryDialog, result)) result.path.clear();
-  std::string& field = which == FolderField::WorkingDirectory ? settings.WorkingDirectory
-                                                              : settings.ImageDirectory;
+  std::string& field = which == FolderField::WorkingDirectory ? settings.WorkingDirectory : settings.ImageDirectory;
   field = result.path;
 }
 

@@ -28,8 +28,7 @@ inline constexpr std::string_view kSettingsChangedMessage =
 // is a view over it; every question and sub-dialog goes through Prompts.
 class OptionsModel {
  public:
-  OptionsModel(Preferences& prefs, SettingsStore& store, Prompts& prompts,
-               const PreferencesContext& context);
+  OptionsModel(Preferences& prefs, SettingsStore& store, Prompts& prompts, const PreferencesContext& context);
 
   // Loads the preferences afresh and fills every tab from them.
   void Open();

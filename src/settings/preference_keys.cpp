@@ -20,8 +20,7 @@ const PreferenceKey& CheckedRow(PrefKey id, int number) {
   const PreferenceKey& row = PreferenceRow(id);
   const bool fits = row.Numbered() ? number >= row.firstNumber && number <= row.lastNumber : number == 0;
   if (!fits)
-    throw std::out_of_range("settings key " + std::string(row.key) + " has no number " +
-                            std::to_string(number));
+    throw std::out_of_range("settings key " + std::string(row.key) + " has no number " + std::to_string(number));
   return row;
 }
 
@@ -55,9 +54,7 @@ std::string ReadPreference(const SettingsStore& store, PrefKey id, int number) {
   return store.Read(row.section, PreferenceKeyName(id, number), row.fallback);
 }
 
-void WritePreference(SettingsStore& store, PrefKey id, std::string_view value) {
-  WritePreference(store, id, 0, value);
-}
+void WritePreference(SettingsStore& store, PrefKey id, std::string_view value) { WritePreference(store, id, 0, value); }
 
 void WritePreference(SettingsStore& store, PrefKey id, int number, std::string_view value) {
   const PreferenceKey& row = CheckedRow(id, number);
@@ -66,8 +63,7 @@ void WritePreference(SettingsStore& store, PrefKey id, int number, std::string_v
 
 bool OnOrEmpty(std::string_view flag) { return flag.empty() || EqualsNoCase(flag, "on"); }
 
-void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompts,
-                     const PreferencesContext& ctx) {
+void LoadPreferences(Preferences& p, const SettingsStore& store, Prompts& prompts, const PreferencesContext& ctx) {
   // 1. Folders fall back to the program's own folder if the store fails.
   p.WorkingDirectory = ctx.programFolder;
   p.ImageDirectory = ctx.programFolder;
@@ -124,12 +120,9 @@ bool WindowPlacementStored(const SettingsStore& store) {
   return false;
 }
 
-std::string PlacementText(long twips) {
-  return twips >= 0 ? " " + std::to_string(twips) : std::to_string(twips);
-}
+std::string PlacementText(long twips) { return twips >= 0 ? " " + std::to_string(twips) : std::to_string(twips); }
 
-void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips,
-                          long heightTwips) {
+void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips, long heightTwips) {
   WritePreference(store, LeftXCoord, PlacementText(leftTwips));
   WritePreference(store, LeftYCoord, PlacementText(topTwips));
   WritePreference(store, WindowXSize, PlacementText(widthTwips));

@@ -134,9 +134,7 @@ inline constexpr std::array<PreferenceKey, kPrefKeyCount> kRows = {{
 }  // namespace key_table
 
 constexpr const std::array<PreferenceKey, kPrefKeyCount>& PreferenceKeys() { return key_table::kRows; }
-constexpr const PreferenceKey& PreferenceRow(PrefKey id) {
-  return key_table::kRows[static_cast<std::size_t>(id)];
-}
+constexpr const PreferenceKey& PreferenceRow(PrefKey id) { return key_table::kRows[static_cast<std::size_t>(id)]; }
 
 // The number of keys a numbered key has ("URL" has 15).
 constexpr int PreferenceNumberCount(PrefKey id) {
@@ -204,7 +202,6 @@ bool WindowPlacementStored(const SettingsStore& store);
 
 // The main window's placement at shutdown, in twips: left edge, top edge,
 // width and height, written in that order as PlacementText.
-void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips,
-                          long heightTwips);
+void WriteWindowPlacement(SettingsStore& store, long leftTwips, long topTwips, long widthTwips, long heightTwips);
 
 }  // namespace qm

@@ -31,8 +31,10 @@ std::int16_t SettingsNumber(std::string_view text) {
       const int first = text[i++] - '0';
       bool restNonZero = false;
       for (; i < text.size() && IsDigit(text[i]); ++i) restNonZero |= text[i] != '0';
-      if (first > 5 || (first == 5 && restNonZero)) half = 1;
-      else if (first == 5) half = 0;
+      if (first > 5 || (first == 5 && restNonZero))
+        half = 1;
+      else if (first == 5)
+        half = 0;
     }
   }
   if (!anyDigit) return 0;

@@ -24,9 +24,11 @@ void ShowAboutBox(QWidget* parent) {
   // The product information is the one label written as markup.
   info->setProperty("qmRichText", true);
   info->setTextFormat(Qt::RichText);
-  info->setText("<b>" + Ui(VersionText()).trimmed() + "</b><br>"
+  info->setText("<b>" + Ui(VersionText()).trimmed() +
+                "</b><br>"
                 "An editor for writing web pages as HTML source text.<br><br>"
-                "Built with Qt " + QString(qVersion()) + " and QScintilla.");
+                "Built with Qt " +
+                QString(qVersion()) + " and QScintilla.");
   auto* ok = new QPushButton("&OK", &box);
   ok->setObjectName("OK");
   ok->setDefault(true);

@@ -22,8 +22,7 @@ class DocumentWindow : public QWidget {
   Q_OBJECT
 
  public:
-  DocumentWindow(Workspace& workspace, StatusPanels& panels, DocumentMenus& menus, int slot,
-                 QWidget* parent = nullptr);
+  DocumentWindow(Workspace& workspace, StatusPanels& panels, DocumentMenus& menus, int slot, QWidget* parent = nullptr);
 
   ScintillaEditSurface& editor() { return *editor_; }
   int SlotIndex() const { return slot_; }

@@ -112,8 +112,7 @@ FilePane::FilePane(Workspace& workspace, QWidget* parent)
   });
   connect(fileList_, &QListView::doubleClicked, this,
           [this] { FilePaneDoubleClick(workspace_, folder_, SelectedName()); });
-  connect(open_, &QPushButton::clicked, this,
-          [this] { FilePaneOpenWebPage(workspace_, folder_, SelectedName()); });
+  connect(open_, &QPushButton::clicked, this, [this] { FilePaneOpenWebPage(workspace_, folder_, SelectedName()); });
 }
 
 void FilePane::ShowFolderAfterFirstPaint() {
@@ -285,11 +284,8 @@ bool FilePane::eventFilter(QObject* watched, QEvent* event) {
         pressedAt_ = mouse->position().toPoint();
         break;
       }
-      case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        break;
-      default:
-        break;
+      case QEvent::MouseButtonRelease: pressed_ = false; break;
+      default: break;
     }
   }
   if (IsOpenKey(event) && (watched == fileList_ || watched == folders_ || watched == drives_ || watched == open_)) {

@@ -183,9 +183,7 @@ std::string FileNameAsDocumentText(std::string_view name) {
   return EncodeTypedText(points);
 }
 
-std::string ImageTagFor(std::string_view documentName) {
-  return "<IMG SRC=\"" + std::string(documentName) + "\">";
-}
+std::string ImageTagFor(std::string_view documentName) { return "<IMG SRC=\"" + std::string(documentName) + "\">"; }
 
 namespace {
 
@@ -203,15 +201,12 @@ void FocusDocument(Workspace& ws) {
 
 void FilePaneDoubleClick(Workspace& ws, std::string_view folder, std::string_view name) {
   switch (DoubleClickChoice(name)) {
-    case FileChoice::OpenPage:
-      OpenAndRecord(ws, folder, name);
-      break;
+    case FileChoice::OpenPage: OpenAndRecord(ws, folder, name); break;
     case FileChoice::InsertImage:
       if (EditSurface* editor = ws.ActiveEditor())
         InsertAtCaret(*editor, ImageTagFor(FileNameAsDocumentText(name)), /*giveFocus=*/false);
       break;
-    default:
-      break;
+    default: break;
   }
   FocusDocument(ws);
 }
@@ -232,11 +227,8 @@ void DropFileOnEditor(EditSurface& editor, std::string_view name) {
         editor.SetSelStart(editor.SelStart() - 4);
       }
       break;
-    case FileChoice::InsertImage:
-      editor.SetSelText(ImageTagFor(shown));
-      break;
-    default:
-      break;
+    case FileChoice::InsertImage: editor.SetSelText(ImageTagFor(shown)); break;
+    default: break;
   }
   editor.SetFocus();
 }

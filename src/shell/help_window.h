@@ -39,8 +39,7 @@ void PlaceBeside(QWidget& window, const QWidget& other);
 // widget, then its parents), else the contents.
 class HelpKey : public QObject {
  public:
-  HelpKey(QObject* parent, std::function<void(int topic)> showHelp)
-      : QObject(parent), showHelp_(std::move(showHelp)) {}
+  HelpKey(QObject* parent, std::function<void(int topic)> showHelp) : QObject(parent), showHelp_(std::move(showHelp)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

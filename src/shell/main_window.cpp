@@ -53,9 +53,10 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
       services_(services),
       mdi_(new QMdiArea(this)),
       documents_(new DocumentRegistry(mdi_)),
-      panels_(new StatusPanels(statusBar(), services.clock, [this] {
-        if (EditSurface* ed = ActiveEditor()) InsertDateAndTime(*ed, services_.clock);
-      })),
+      panels_(new StatusPanels(statusBar(), services.clock,
+                               [this] {
+                                 if (EditSurface* ed = ActiveEditor()) InsertDateAndTime(*ed, services_.clock);
+                               })),
       mainMenuHolder_(new QWidget(this)),
       tagReference_(TagReferenceHtml) {
   setObjectName("MDIForm1");
@@ -294,7 +295,8 @@ void MainWindow::SetClipboardText(const std::string& text) {
 }
 
 void MainWindow::ShowOptions() {
-  RunOptionsDialog(this, state_.preferences, services_, MakePreferencesContext(), [this](int topic) { ShowHelp(topic); });
+  RunOptionsDialog(this, state_.preferences, services_, MakePreferencesContext(),
+                   [this](int topic) { ShowHelp(topic); });
 }
 
 void MainWindow::ShowAbout() { ShowAboutBox(this); }

@@ -32,9 +32,8 @@ void NewPage(Workspace& ws, bool longForm, bool quickColors) {
   // Its OK stores the title and the attributes; Cancel keeps the title of
   // the last page and leaves the attributes empty.
   OpenPageProperties(ws);
-  const std::string page =
-      PageSkeleton(longForm ? SkeletonForm::Long : SkeletonForm::Short, state.newPage.NewPageTitle,
-                   state.newPage.NewPageBodyAttributes, ws.services().clock.Now());
+  const std::string page = PageSkeleton(longForm ? SkeletonForm::Long : SkeletonForm::Short, state.newPage.NewPageTitle,
+                                        state.newPage.NewPageBodyAttributes, ws.services().clock.Now());
   // The text up to and including "<BODY" first, then the rest at the caret.
   const auto split = page.find("<BODY") + 5;
   editor.SetText(page.substr(0, split));
@@ -60,8 +59,8 @@ void MakeStartupPage(Workspace& ws, int slot, const std::string& title) {
   AppState& state = ws.state();
   EditSurface& editor = *ws.EditorInSlot(slot);
   ApplyNewDocumentFont(state.preferences, editor);
-  const std::string page = PageSkeleton(SkeletonForm::Short, title, state.newPage.NewPageBodyAttributes,
-                                        ws.services().clock.Now());
+  const std::string page =
+      PageSkeleton(SkeletonForm::Short, title, state.newPage.NewPageBodyAttributes, ws.services().clock.Now());
   editor.SetText(page);
   editor.EmptyUndoBuffer();
   if (EqualsNoCase(state.preferences.ColorTags, "on")) ColorizeDocument(ws, editor);

@@ -15,6 +15,7 @@ namespace {
 // The pictures are drawn on a 16 by 16 grid scaled to the size asked for.
 constexpr double kGrid = 16.0;
 
+// clang-format off
 enum class Picture {
   NewPage, Open, Save, Print, Cut, Copy, Paste, Toolbox,
   PageProperties, Hypertext, Image, Anchor, Frames, Browser1, Browser2, Recolour,
@@ -49,6 +50,7 @@ const std::map<std::string, Picture, std::less<>>& Pictures() {
       {"SSCommand17", Picture::Bullets},      {"SSCommand21", Picture::Numbers},
       {"SSCommand22(0)", Picture::Definitions},
   };
+  // clang-format on
   return pictures;
 }
 
@@ -67,9 +69,7 @@ class Artist {
     const int grey = 150 + qGray(c.rgb()) / 3;
     return QColor(grey, grey, grey, c.alpha());
   }
-  void Pen(QColor c, double width = 1.0) {
-    p_.setPen(QPen(C(c), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  }
+  void Pen(QColor c, double width = 1.0) { p_.setPen(QPen(C(c), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
   void Fill(QColor c) { p_.setBrush(C(c)); }
   void NoFill() { p_.setBrush(Qt::NoBrush); }
   void Line(double x1, double y1, double x2, double y2) { p_.drawLine(QPointF(x1, y1), QPointF(x2, y2)); }

@@ -97,8 +97,10 @@ ToolbarStrip::ToolbarStrip(Workspace& workspace, const CommandHandlers& handlers
     if (row.kind != RowKind::Action) continue;
     const auto holder = holders.find(row.parent);
     if (holder == holders.end()) continue;
-    if (IsFixedRow(row.parent)) AddButton(holder->second, i);
-    else pendingPages_[holder->second].push_back(i);
+    if (IsFixedRow(row.parent))
+      AddButton(holder->second, i);
+    else
+      pendingPages_[holder->second].push_back(i);
   }
 
   if (const auto forms = holders.find(kFirstPage); forms != holders.end()) palette_->setCurrentWidget(forms->second);

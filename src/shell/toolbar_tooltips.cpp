@@ -158,9 +158,7 @@ bool ToolbarTooltips::eventFilter(QObject* watched, QEvent* event) {
       if (showMessage_) showMessage_("");
       break;
     case Area::Editor:
-    case Area::Box:
-      Hide();
-      break;
+    case Area::Box: Hide(); break;
   }
   return QObject::eventFilter(watched, event);
 }

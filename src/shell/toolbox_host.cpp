@@ -147,8 +147,7 @@ bool ToolboxHost::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Show:
       if (watched != window_) KeepInside();
       break;
-    default:
-      break;
+    default: break;
   }
   return QObject::eventFilter(watched, event);
 }

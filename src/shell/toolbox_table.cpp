@@ -84,9 +84,7 @@ void RunToolboxButton(Workspace& ws, const CommandHandlers& handlers, const Tool
       state.tags.CloseTag = std::string(button.closeTag);
       WrapSelection(*editor, state.snapshot, state.tags);
       break;
-    case A::Insert:
-      InsertAtCaret(*editor, button.text, /*giveFocus=*/true);
-      break;
+    case A::Insert: InsertAtCaret(*editor, button.text, /*giveFocus=*/true); break;
     case A::OpenTag:
       state.tags.OpenTag = std::string(button.text);
       CaptureActiveText(state.snapshot, *editor);

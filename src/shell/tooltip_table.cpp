@@ -74,9 +74,8 @@ constexpr TooltipRow kTooltips[] = {
 
 // The buttons whose click puts the tooltip away; the arrays SSCommand22, 25
 // and 26 are matched by their base name.
-constexpr std::array<std::string_view, 8> kHidingButtons = {
-    "SSCommand18", "SSCommand19", "SSCommand20", "SSCommand24",
-    "SSCommand27", "SSCommand32", "SSCommand38", "SSCommand39"};
+constexpr std::array<std::string_view, 8> kHidingButtons = {"SSCommand18", "SSCommand19", "SSCommand20", "SSCommand24",
+                                                            "SSCommand27", "SSCommand32", "SSCommand38", "SSCommand39"};
 constexpr std::array<std::string_view, 3> kHidingArrays = {"SSCommand22(", "SSCommand25(", "SSCommand26("};
 
 }  // namespace

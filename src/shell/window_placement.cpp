@@ -13,12 +13,12 @@ long PixelsToTwips(int pixels, double dpi) {
   return std::lround(static_cast<double>(pixels) * 1440.0 / (dpi > 0 ? dpi : 96.0));
 }
 
-PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips,
-                          double dpi, const std::vector<PixelRect>& screens) {
+PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips, double dpi,
+                          const std::vector<PixelRect>& screens) {
   if (dpi <= 0) dpi = 96.0;
   const PixelRect first = screens.empty() ? PixelRect{0, 0, 1024, 768} : screens.front();
-  PixelRect r{TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi),
-              TwipsToPixels(widthTwips, dpi), TwipsToPixels(heightTwips, dpi)};
+  PixelRect r{TwipsToPixels(leftTwips, dpi), TwipsToPixels(topTwips, dpi), TwipsToPixels(widthTwips, dpi),
+              TwipsToPixels(heightTwips, dpi)};
   if (r.width <= 0 || r.width > first.width) r.width = first.width;
   if (r.height <= 0 || r.height > first.height) r.height = first.height;
 

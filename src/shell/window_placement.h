@@ -17,8 +17,8 @@ long PixelsToTwips(int pixels, double dpi);
 // not positive or larger than the screen is cut to the screen; a window that
 // would not show its top-left corner on any screen comes to the first
 // screen's top-left corner, so it is always reachable.
-PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips,
-                          double dpi, const std::vector<PixelRect>& screens);
+PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long heightTwips, double dpi,
+                          const std::vector<PixelRect>& screens);
 
 // Where the main window goes when no placement has been stored yet: four
 // fifths of the available area each way, centred in it.

@@ -17,21 +17,11 @@ bool RunEdit(const CatalogueItem& item, EditSurface& editor, const TagCommandCon
       context.tags.CloseTag = std::string(item.closeTag);
       WrapSelection(editor, context.snapshot, context.tags);
       return true;
-    case ItemKind::Single:
-      InsertAtCaret(editor, item.text, item.focus);
-      return true;
-    case ItemKind::CaretBack:
-      InsertWithCaretBack(editor, item.text, item.number);
-      return true;
-    case ItemKind::Heading:
-      WrapWithoutSnapshot(editor, item.text, item.closeTag);
-      return true;
-    case ItemKind::Note:
-      InsertNote(editor, item.text);
-      return true;
-    case ItemKind::DateTime:
-      InsertDateAndTime(editor, context.clock);
-      return true;
+    case ItemKind::Single: InsertAtCaret(editor, item.text, item.focus); return true;
+    case ItemKind::CaretBack: InsertWithCaretBack(editor, item.text, item.number); return true;
+    case ItemKind::Heading: WrapWithoutSnapshot(editor, item.text, item.closeTag); return true;
+    case ItemKind::Note: InsertNote(editor, item.text); return true;
+    case ItemKind::DateTime: InsertDateAndTime(editor, context.clock); return true;
     case ItemKind::UserButton: {
       const auto& slots = context.userButtonTexts;
       const auto slot = static_cast<std::size_t>(item.number);
@@ -40,8 +30,7 @@ bool RunEdit(const CatalogueItem& item, EditSurface& editor, const TagCommandCon
     }
     case ItemKind::Submenu:
     case ItemKind::Separator:
-    case ItemKind::Builder:
-      break;
+    case ItemKind::Builder: break;
   }
   return false;
 }

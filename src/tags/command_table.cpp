@@ -192,19 +192,13 @@ CommandRow FromCatalogue(const CatalogueItem& item) {
   r.shortcut = item.shortcut;
   r.number = item.number;
   switch (item.kind) {
-    case ItemKind::Submenu:
-      r.kind = K::Submenu;
-      break;
-    case ItemKind::Separator:
-      r.kind = K::Separator;
-      break;
+    case ItemKind::Submenu: r.kind = K::Submenu; break;
+    case ItemKind::Separator: r.kind = K::Separator; break;
     case ItemKind::Builder:
       // A builder is reached by its dialog's name, from a menu and a button alike.
       r.command = item.form;
       break;
-    default:
-      r.command = kTagCommand;
-      break;
+    default: r.command = kTagCommand; break;
   }
   return r;
 }

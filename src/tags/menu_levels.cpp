@@ -98,8 +98,7 @@ std::vector<std::string_view> HiddenMenuItems(const Preferences& prefs) {
       case MenuLevelOption::Intermediate: hide = row.intermediate; break;
       case MenuLevelOption::Advanced: break;
       case MenuLevelOption::Custom:
-        hide = (html3Off && row.html3) ||
-               (row.customGroup && IsOff(CustomValue(prefs, *row.customGroup)));
+        hide = (html3Off && row.html3) || (row.customGroup && IsOff(CustomValue(prefs, *row.customGroup)));
         break;
     }
     if (hide) names.push_back(row.name);
@@ -107,9 +106,7 @@ std::vector<std::string_view> HiddenMenuItems(const Preferences& prefs) {
   return names;
 }
 
-void ApplyMenuLevel(MenuVisibility& menus, const Preferences& prefs) {
-  Hide(menus, HiddenMenuItems(prefs));
-}
+void ApplyMenuLevel(MenuVisibility& menus, const Preferences& prefs) { Hide(menus, HiddenMenuItems(prefs)); }
 
 void ApplyStartupMenuLevel(MenuVisibility& menus, const Preferences& prefs) {
   ApplyMenuLevel(menus, prefs);

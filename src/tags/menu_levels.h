@@ -18,7 +18,7 @@ struct MenuLevelRow {
   std::string_view caption;
   bool beginner;
   bool intermediate;
-  bool html3;                  // one of the HTML 3 set
+  bool html3;                          // one of the HTML 3 set
   std::optional<PrefKey> customGroup;  // the custom group whose "off" hides it, if any
 };
 

@@ -13,8 +13,7 @@ constexpr bool kNoFocus = false;
 
 // Rows are built member by member: aggregate initialisation with designators
 // would make the compiler warn about every field a row leaves at its default.
-constexpr CatalogueItem Row(M m, std::string_view parent, std::string_view name,
-                            std::string_view caption, K kind) {
+constexpr CatalogueItem Row(M m, std::string_view parent, std::string_view name, std::string_view caption, K kind) {
   CatalogueItem item;
   item.menu = m;
   item.parent = parent;
@@ -24,8 +23,7 @@ constexpr CatalogueItem Row(M m, std::string_view parent, std::string_view name,
   return item;
 }
 
-constexpr CatalogueItem Sub(M m, std::string_view parent, std::string_view name,
-                            std::string_view caption) {
+constexpr CatalogueItem Sub(M m, std::string_view parent, std::string_view name, std::string_view caption) {
   return Row(m, parent, name, caption, K::Submenu);
 }
 
@@ -33,9 +31,8 @@ constexpr CatalogueItem Sep(M m, std::string_view parent, std::string_view name)
   return Row(m, parent, name, "", K::Separator);
 }
 
-constexpr CatalogueItem Wrap(M m, std::string_view parent, std::string_view name,
-                             std::string_view caption, std::string_view key,
-                             std::string_view open, std::string_view close) {
+constexpr CatalogueItem Wrap(M m, std::string_view parent, std::string_view name, std::string_view caption,
+                             std::string_view key, std::string_view open, std::string_view close) {
   CatalogueItem item = Row(m, parent, name, caption, K::Wrap);
   item.shortcut = key;
   item.text = open;
@@ -43,9 +40,8 @@ constexpr CatalogueItem Wrap(M m, std::string_view parent, std::string_view name
   return item;
 }
 
-constexpr CatalogueItem Single(M m, std::string_view parent, std::string_view name,
-                               std::string_view caption, std::string_view key,
-                               std::string_view text, bool focus) {
+constexpr CatalogueItem Single(M m, std::string_view parent, std::string_view name, std::string_view caption,
+                               std::string_view key, std::string_view text, bool focus) {
   CatalogueItem item = Row(m, parent, name, caption, K::Single);
   item.shortcut = key;
   item.text = text;
@@ -54,17 +50,16 @@ constexpr CatalogueItem Single(M m, std::string_view parent, std::string_view na
 }
 
 // Text whose caret ends between its two closing quotes.
-constexpr CatalogueItem Quoted(std::string_view parent, std::string_view name,
-                               std::string_view caption, std::string_view text) {
+constexpr CatalogueItem Quoted(std::string_view parent, std::string_view name, std::string_view caption,
+                               std::string_view text) {
   CatalogueItem item = Row(M::InsertHtml, parent, name, caption, K::CaretBack);
   item.text = text;
   item.number = 2;
   return item;
 }
 
-constexpr CatalogueItem Heading(std::string_view name, std::string_view caption,
-                                std::string_view key, std::string_view open,
-                                std::string_view close, int level) {
+constexpr CatalogueItem Heading(std::string_view name, std::string_view caption, std::string_view key,
+                                std::string_view open, std::string_view close, int level) {
   CatalogueItem item = Row(M::InsertHtml, "mnuHeadings", name, caption, K::Heading);
   item.shortcut = key;
   item.text = open;
@@ -73,8 +68,7 @@ constexpr CatalogueItem Heading(std::string_view name, std::string_view caption,
   return item;
 }
 
-constexpr CatalogueItem Note(std::string_view name, std::string_view caption,
-                             std::string_view word) {
+constexpr CatalogueItem Note(std::string_view name, std::string_view caption, std::string_view word) {
   CatalogueItem item = Row(M::InsertHtml, "mnuNote", name, caption, K::Note);
   item.text = word;
   return item;
@@ -84,9 +78,8 @@ constexpr CatalogueItem DateAndTime(std::string_view name, std::string_view capt
   return Row(M::InsertHtml, "", name, caption, K::DateTime);
 }
 
-constexpr CatalogueItem Builder(M m, std::string_view parent, std::string_view name,
-                                std::string_view caption, std::string_view form,
-                                std::string_view title, std::string_view preset = {}) {
+constexpr CatalogueItem Builder(M m, std::string_view parent, std::string_view name, std::string_view caption,
+                                std::string_view form, std::string_view title, std::string_view preset = {}) {
   CatalogueItem item = Row(m, parent, name, caption, K::Builder);
   item.form = form;
   item.title = title;
@@ -132,8 +125,7 @@ constexpr CatalogueItem kCatalogue[] = {
     Wrap(I, "mnuAlignP", "mnuPCenter", "&Center", "", "<P ALIGN=Center>", "</P>"),
     Wrap(I, "mnuAlignP", "mnuPLeft", "&Left", "", "<P ALIGN=Left>", "</P>"),
     Wrap(I, "mnuAlignP", "mnuPRight", "&Right", "", "<P ALIGN=Right>", "</P>"),
-    Wrap(I, "mnuParagraphTags", "Blockquote", "Block&quote - <BLOCKQUOTE>", "", "<BLOCKQUOTE>",
-         "</BLOCKQUOTE>"),
+    Wrap(I, "mnuParagraphTags", "Blockquote", "Block&quote - <BLOCKQUOTE>", "", "<BLOCKQUOTE>", "</BLOCKQUOTE>"),
     Wrap(I, "mnuParagraphTags", "mnuByline", "B&yline - <BYLINE>", "", "<BYLINE>", "</BYLINE>"),
     Wrap(I, "mnuParagraphTags", "Comment", "&Comment - <!-- -->", "", "<!--", "-->"),
     Single(I, "mnuParagraphTags", "HR", "&Horizontal Rule - <HR>", "Ctrl+H", "<HR>", kNoFocus),
@@ -141,8 +133,7 @@ constexpr CatalogueItem kCatalogue[] = {
     Wrap(I, "mnuParagraphTags", "Listing", "&Listing - <LISTING>", "", "<LISTING>", "</LISTING>"),
     Wrap(I, "mnuParagraphTags", "mnuLit", "Li&teral - <LIT>", "", "<LIT>", "</LIT>"),
     Wrap(I, "mnuParagraphTags", "P", "&Paragraph - <P>", "Ctrl+P", "<P>", "</P>"),
-    Wrap(I, "mnuParagraphTags", "Plaintext", "Plai&ntext - <PLAINTEXT>", "", "<PLAINTEXT>",
-         "</PLAINTEXT>"),
+    Wrap(I, "mnuParagraphTags", "Plaintext", "Plai&ntext - <PLAINTEXT>", "", "<PLAINTEXT>", "</PLAINTEXT>"),
     Wrap(I, "mnuParagraphTags", "Pre", "P&reformatted Text - <PRE>", "", "<PRE>", "</PRE>"),
     Sub(I, "mnuParagraphTags", "mnuTab", "T&ab - <TAB>"),
     Quoted("mnuTab", "mnuTabID", "&ID", "<TAB ID=\"\">"),
@@ -179,16 +170,14 @@ constexpr CatalogueItem kCatalogue[] = {
     Note("mnuNoteClass(3)", "&Warning", "WARNING"),
     Wrap(I, "mnuLogicalTags", "mnuPerson", "&Person - <PERSON>", "", "<PERSON>", "</PERSON>"),
     Wrap(I, "mnuLogicalTags", "SAMP", "&Sample - <SAMP>", "", "<SAMP>", "</SAMP>"),
-    Wrap(I, "mnuLogicalTags", "mnuStrong", "Stron&g Emphasis - <STRONG>", "", "<STRONG>",
-         "</STRONG>"),
+    Wrap(I, "mnuLogicalTags", "mnuStrong", "Stron&g Emphasis - <STRONG>", "", "<STRONG>", "</STRONG>"),
     Wrap(I, "mnuLogicalTags", "VAR", "&Variable - <VAR>", "", "<VAR>", "</VAR>"),
     Sub(I, "", "mnuPhysicalTags", "Physical &Style Tags"),
     Wrap(I, "mnuPhysicalTags", "Bold", "&Bold - <B>", "Ctrl+B", "<B>", "</B>"),
     Wrap(I, "mnuPhysicalTags", "Italic", "&Italic - <I>", "Ctrl+I", "<I>", "</I>"),
     Wrap(I, "mnuPhysicalTags", "mnuStrikethru", "St&rikethrough - <S>", "", "<S>", "</S>"),
     Wrap(I, "mnuPhysicalTags", "mnuSUB", "&Subscript - <SUB>", "Ctrl+F1", "<SUB>", "</SUB>"),
-    Wrap(I, "mnuPhysicalTags", "mnuSUP", "Su&perscript - <SUP>", "Ctrl+Shift+F1", "<SUP>",
-         "</SUP>"),
+    Wrap(I, "mnuPhysicalTags", "mnuSUP", "Su&perscript - <SUP>", "Ctrl+Shift+F1", "<SUP>", "</SUP>"),
     Wrap(I, "mnuPhysicalTags", "TT", "&Typewriter Text - <TT>", "", "<TT>", "</TT>"),
     Wrap(I, "mnuPhysicalTags", "Underline", "&Underline - <U>", "Ctrl+U", "<U>", "</U>"),
     Builder(I, "", "mnuChars", "Special &Characters...", "Vowels", "Special Characters"),
@@ -199,15 +188,12 @@ constexpr CatalogueItem kCatalogue[] = {
     Builder(I, "", "Hypertext", "H&ypertext...", "LINKTEXT", "Insert HyperText"),
     Builder(I, "", "Graphics", "&Inline Image...", "LinkGraph", "Insert Inline Image"),
     Sub(I, "", "mnuLists", "&Lists"),
-    Builder(I, "mnuLists", "BulletList", "&Bulleted List...", "Bulleted",
-            "Bulleted (Unordered) List"),
-    Builder(I, "mnuLists", "DescriptList", "&Descriptive List...", "Descriptive",
-            "Descriptive List"),
+    Builder(I, "mnuLists", "BulletList", "&Bulleted List...", "Bulleted", "Bulleted (Unordered) List"),
+    Builder(I, "mnuLists", "DescriptList", "&Descriptive List...", "Descriptive", "Descriptive List"),
     Builder(I, "mnuLists", "DirectoryList", "Directory &List...", "Directry", "Directory List"),
     Builder(I, "mnuLists", "InteractList", "&Interactive Menu...", "Interact", "Interactive Menu"),
     Builder(I, "mnuLists", "NumList", "&Numbered List...", "Numbered", "Numbered (Ordered) List"),
-    Builder(I, "mnuLists", "mnuListCnvrt", "&Convert Text To List...", "Convert",
-            "Convert to HTML"),
+    Builder(I, "mnuLists", "mnuListCnvrt", "&Convert Text To List...", "Convert", "Convert to HTML"),
     Single(I, "mnuLists", "mnuListItem", "Li&st Item - <LI>", "Ctrl+L", "<LI>", kFocus),
     Sub(I, "", "mnuTable", "&Table"),
     Builder(I, "mnuTable", "mnuTableMaker", "&Table Maker...", "TableSizeForm", "Table Properties"),
@@ -238,8 +224,7 @@ constexpr CatalogueItem kCatalogue[] = {
     Single(X, "mnuLineBreak", "mnuClearAllBR", "Clear = &all", "", "<BR CLEAR=all>", kFocus),
     Builder(X, "", "mnuMailto", "&MailTo - <MAILTO>...", "MailToForm", "MailTo:"),
     Wrap(X, "", "mnuNoBreak", "&No Break - <NOBR>", "", "<NOBR>", "</NOBR>"),
-    Builder(X, "", "mnuUsemap", "&UseMap - Client Side ImageMap", "UseMap",
-            "UseMap - Client Side ImageMap"),
+    Builder(X, "", "mnuUsemap", "&UseMap - Client Side ImageMap", "UseMap", "UseMap - Client Side ImageMap"),
     Single(X, "", "mnuWordBreak", "&Word Break - <WBR>", "", "<WBR>", kNoFocus),
     Sep(X, "", "sep14"),
     Sub(X, "", "mnuIEtags", "&Internet Explorer Tags"),
@@ -249,8 +234,7 @@ constexpr CatalogueItem kCatalogue[] = {
     Sep(X, "", "sep15"),
     Sub(X, "", "mnuJavaTags", "&Java Tags"),
     Builder(X, "mnuJavaTags", "mnuJavaApplet", "Apple&t - <APPLET>...", "Applet", "Java Applet"),
-    Builder(X, "mnuJavaTags", "mnuJavaParam", "&Parameter - <PARAM>...", "Parametr",
-            "Applet Parameter"),
+    Builder(X, "mnuJavaTags", "mnuJavaParam", "&Parameter - <PARAM>...", "Parametr", "Applet Parameter"),
 
     // The palette pages of the main window's toolbar. Captions are the faces
     // of buttons that show text instead of a picture.

@@ -30,21 +30,15 @@ std::string Effect(const CatalogueItem& item) {
   switch (item.kind) {
     case ItemKind::Wrap:
     case ItemKind::Heading:
-      return "Puts " + text + " before and " + std::string(item.closeTag) +
-             " after the selected text.";
-    case ItemKind::Note:
-      return "Puts <NOTE CLASS=" + text + "> before and </NOTE> after the selected text.";
+      return "Puts " + text + " before and " + std::string(item.closeTag) + " after the selected text.";
+    case ItemKind::Note: return "Puts <NOTE CLASS=" + text + "> before and </NOTE> after the selected text.";
     case ItemKind::Single:
-    case ItemKind::CaretBack:
-      return "Inserts " + text + " at the cursor.";
-    case ItemKind::DateTime:
-      return "Inserts the current date and time at the cursor.";
-    case ItemKind::Builder:
-      return "Opens the " + std::string(item.title) + " dialog.";
+    case ItemKind::CaretBack: return "Inserts " + text + " at the cursor.";
+    case ItemKind::DateTime: return "Inserts the current date and time at the cursor.";
+    case ItemKind::Builder: return "Opens the " + std::string(item.title) + " dialog.";
     case ItemKind::UserButton:
     case ItemKind::Submenu:
-    case ItemKind::Separator:
-      break;
+    case ItemKind::Separator: break;
   }
   return {};
 }
@@ -83,8 +77,8 @@ std::string TagReferenceHtml() {
       if (item.menu != menu) continue;
       const std::string effect = Effect(item);
       if (effect.empty()) continue;
-      page += "<TR><TD>" + Escaped(Location(item)) + "</TD><TD>" + Escaped(item.shortcut) +
-              "</TD><TD>" + Escaped(effect) + "</TD></TR>\n";
+      page += "<TR><TD>" + Escaped(Location(item)) + "</TD><TD>" + Escaped(item.shortcut) + "</TD><TD>" +
+              Escaped(effect) + "</TD></TR>\n";
     }
     page += "</TABLE>\n";
   }

@@ -15,8 +15,8 @@ namespace {
 
 // Names that make a tag a table tag: a prefix test on the characters right
 // after "<", so THEAD counts and "< TD" does not.
-constexpr std::array<std::string_view, 8> kTableTagPrefixes = {
-    "TABLE", "TR", "TD", "TH", "/TABLE", "/TR", "/TD", "/TH"};
+constexpr std::array<std::string_view, 8> kTableTagPrefixes = {"TABLE",  "TR",  "TD",  "TH",
+                                                               "/TABLE", "/TR", "/TD", "/TH"};
 
 // Upper case for ASCII letters only: the names are ASCII, and a byte above
 // 127 must not turn into a letter under some locale.
@@ -98,8 +98,7 @@ TagColoring ColorizeTagRuns(std::string_view text, const ColorSwitches& switches
   return out;
 }
 
-void ColorizeTags(EditSurface& editor, Prompts& prompts, const ColorSwitches& switches,
-                  const StatusText& setStatus) {
+void ColorizeTags(EditSurface& editor, Prompts& prompts, const ColorSwitches& switches, const StatusText& setStatus) {
   auto status = [&setStatus](std::string_view s) {
     if (setStatus) setStatus(s);
   };

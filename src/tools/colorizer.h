@@ -50,7 +50,6 @@ using StatusText = std::function<void(std::string_view)>;
 // shows the messages, then puts the caret back where it was with nothing
 // selected and gives the control the focus. The text and its changed flag
 // are untouched.
-void ColorizeTags(EditSurface& editor, Prompts& prompts, const ColorSwitches& switches,
-                  const StatusText& setStatus);
+void ColorizeTags(EditSurface& editor, Prompts& prompts, const ColorSwitches& switches, const StatusText& setStatus);
 
 }  // namespace qm

@@ -185,28 +185,20 @@ TagCheck CheckHtmlTags(std::string_view text) { return Walk(text).Run(); }
 
 std::string_view TagErrorMessage(TagErrorKind kind) {
   switch (kind) {
-    case TagErrorKind::MissingLessThan:
-      return "Missing less than sign < on HTML tag";
-    case TagErrorKind::MissingGreaterThan:
-      return "There is a missing greater than sign > on HTML tag.";
-    case TagErrorKind::OutOfOrder:
-      return "Out of order error";
-    case TagErrorKind::NoStartTag:
-      return "no start tag error";
+    case TagErrorKind::MissingLessThan: return "Missing less than sign < on HTML tag";
+    case TagErrorKind::MissingGreaterThan: return "There is a missing greater than sign > on HTML tag.";
+    case TagErrorKind::OutOfOrder: return "Out of order error";
+    case TagErrorKind::NoStartTag: return "no start tag error";
   }
   return {};
 }
 
 std::string_view TagErrorDescription(TagErrorKind kind) {
   switch (kind) {
-    case TagErrorKind::MissingLessThan:
-      return "There is a missing less than sign < on HTML tag.";
-    case TagErrorKind::MissingGreaterThan:
-      return "There is a missing greater than sign > on HTML tag.";
-    case TagErrorKind::OutOfOrder:
-      return "HTML tag is out of order.";
-    case TagErrorKind::NoStartTag:
-      return "There is no start tag preceding the end tag.";
+    case TagErrorKind::MissingLessThan: return "There is a missing less than sign < on HTML tag.";
+    case TagErrorKind::MissingGreaterThan: return "There is a missing greater than sign > on HTML tag.";
+    case TagErrorKind::OutOfOrder: return "HTML tag is out of order.";
+    case TagErrorKind::NoStartTag: return "There is no start tag preceding the end tag.";
   }
   return {};
 }

@@ -12,8 +12,8 @@ std::vector<ColorRun> QuickColorTagRuns(std::string_view text) {
   std::vector<ColorRun> out;
   // Each run begins at a "<", at an opening quote or right after a closing
   // quote: one allocation instead of a series of regrowths.
-  out.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '<') +
-                                  std::count(text.begin(), text.end(), '"')));
+  out.reserve(
+      static_cast<size_t>(std::count(text.begin(), text.end(), '<') + std::count(text.begin(), text.end(), '"')));
   ColorRunList runs(out);
   const long n = static_cast<long>(text.size());
   long i = 0;

@@ -115,12 +115,12 @@ TEST_F(CommandLineToolsTest, CheckPrintsEachErrorWithItsLineAndColumn) {
                                          "</TT>\r\n"
                                          "</BODY></HTML>\r\n"
                                          "<P<BR>\r\n")
-                                 .string();
+                               .string();
   EXPECT_EQ(Check({page}), 1);
-  EXPECT_EQ(out.str(), page + ":2:3: There is a missing less than sign < on HTML tag.\n" +
-                           page + ":3:11: HTML tag is out of order.\n" +
-                           page + ":4:5: There is no start tag preceding the end tag.\n" +
-                           page + ":6:3: There is a missing greater than sign > on HTML tag.\n");
+  EXPECT_EQ(out.str(), page + ":2:3: There is a missing less than sign < on HTML tag.\n" + page +
+                           ":3:11: HTML tag is out of order.\n" + page +
+                           ":4:5: There is no start tag preceding the end tag.\n" + page +
+                           ":6:3: There is a missing greater than sign > on HTML tag.\n");
   EXPECT_EQ(err.str(), "");
 }
 
@@ -144,7 +144,8 @@ TEST_F(CommandLineToolsTest, CheckHasNoSizeLimit) {
   while (big.size() < 64 * 1024) big += "<P>Some text in a paragraph<BR>\r\n";
   const std::string page = dir.WriteFile("big.htm", big + "</B>").string();
   EXPECT_EQ(Check({page}), 1);
-  EXPECT_EQ(out.str(), page + ":" + std::to_string(big.size() / 33 + 1) + ":4: There is no start tag preceding the end tag.\n");
+  EXPECT_EQ(out.str(),
+            page + ":" + std::to_string(big.size() / 33 + 1) + ":4: There is no start tag preceding the end tag.\n");
 }
 
 TEST_F(CommandLineToolsTest, StripWritesToStandardOutputOrTheNamedFile) {

@@ -70,8 +70,7 @@ TEST(WriteFileAtomically, RefusesAReadOnlyFileAndLeavesItWhole) {
 
 TEST(WriteFileAtomically, FailsWhereNoFileCanBeWritten) {
   TempDir dir;
-  EXPECT_EQ(WriteFileAtomically(dir.path() / "missing" / "page.htm", "x"),
-            std::errc::no_such_file_or_directory);
+  EXPECT_EQ(WriteFileAtomically(dir.path() / "missing" / "page.htm", "x"), std::errc::no_such_file_or_directory);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
   EXPECT_EQ(WriteFileAtomically(dir.path(), "x"), std::errc::is_a_directory);
   EXPECT_TRUE(std::filesystem::is_directory(dir.path()));
@@ -181,8 +180,7 @@ TEST_P(WriteFileAtomicallyInPlace, WritesTheFileItselfOrLeavesItWhole) {
     result = save();
   }
 
-  EXPECT_EQ(std::error_code(result, std::generic_category()),
-            std::error_code(c.expected, std::generic_category()));
+  EXPECT_EQ(std::error_code(result, std::generic_category()), std::error_code(c.expected, std::generic_category()));
   const std::string want = c.expected == 0 ? c.newText : c.oldText;
   for (const auto& name : names) EXPECT_EQ(TempDir::ReadFile(name), want) << name;
   EXPECT_EQ(StatOf(file).st_mode & 07777, c.fileMode);
@@ -195,25 +193,24 @@ TEST_P(WriteFileAtomicallyInPlace, WritesTheFileItselfOrLeavesItWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFileAtomicallyInPlace,
-    testing::Values(
-        InPlaceCase{"SharedFolderLonger", true, 0666, "old", "the new and longer text", 0, 0},
-        InPlaceCase{"SharedFolderShorter", true, 0666, "the old and longer text", "new", 0, 0},
-        InPlaceCase{"SharedFolderEmptied", true, 0666, "old", "", 0, 0},
-        // The old file already passes the limit: only its first four bytes
-        // were overwritten and must come back.
-        InPlaceCase{"SharedFolderBreaksOffInsideTheOldText", true, 0666, "keep me",
-                    "a replacement longer than four bytes", 4, EFBIG},
-        // The write grew the file before breaking off: it must shrink back.
-        InPlaceCase{"SharedFolderBreaksOffPastTheOldEnd", true, 0666, "ab",
-                    "a replacement longer than four bytes", 4, EFBIG},
-        // A file that is itself read-only stays refused as read-only.
-        InPlaceCase{"SharedFolderReadOnlyFile", true, 0444, "old", "new", 0, EACCES},
-        InPlaceCase{"HardLinkLonger", false, 0640, "old", "the new and longer text", 0, 0},
-        InPlaceCase{"HardLinkShorter", false, 0644, "the old and longer text", "new", 0, 0},
-        InPlaceCase{"HardLinkBreaksOffInsideTheOldText", false, 0644, "keep me",
-                    "a replacement longer than four bytes", 4, EFBIG},
-        InPlaceCase{"HardLinkBreaksOffPastTheOldEnd", false, 0644, "ab",
-                    "a replacement longer than four bytes", 4, EFBIG}),
+    testing::Values(InPlaceCase{"SharedFolderLonger", true, 0666, "old", "the new and longer text", 0, 0},
+                    InPlaceCase{"SharedFolderShorter", true, 0666, "the old and longer text", "new", 0, 0},
+                    InPlaceCase{"SharedFolderEmptied", true, 0666, "old", "", 0, 0},
+                    // The old file already passes the limit: only its first four bytes
+                    // were overwritten and must come back.
+                    InPlaceCase{"SharedFolderBreaksOffInsideTheOldText", true, 0666, "keep me",
+                                "a replacement longer than four bytes", 4, EFBIG},
+                    // The write grew the file before breaking off: it must shrink back.
+                    InPlaceCase{"SharedFolderBreaksOffPastTheOldEnd", true, 0666, "ab",
+                                "a replacement longer than four bytes", 4, EFBIG},
+                    // A file that is itself read-only stays refused as read-only.
+                    InPlaceCase{"SharedFolderReadOnlyFile", true, 0444, "old", "new", 0, EACCES},
+                    InPlaceCase{"HardLinkLonger", false, 0640, "old", "the new and longer text", 0, 0},
+                    InPlaceCase{"HardLinkShorter", false, 0644, "the old and longer text", "new", 0, 0},
+                    InPlaceCase{"HardLinkBreaksOffInsideTheOldText", false, 0644, "keep me",
+                                "a replacement longer than four bytes", 4, EFBIG},
+                    InPlaceCase{"HardLinkBreaksOffPastTheOldEnd", false, 0644, "ab",
+                                "a replacement longer than four bytes", 4, EFBIG}),
     [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
 
 // A link kept elsewhere to a page in a shared folder: the page gets the text
@@ -227,8 +224,7 @@ TEST(WriteFileAtomically, ALinkToAPageInASharedFolderStaysALink) {
   std::filesystem::create_symlink(file, link);
   ::chmod(file.c_str(), 0666);
   ::chmod(site.c_str(), 0555);
-  const UnprivilegedRun run =
-      RunUnprivileged([&] { return WriteFileAtomically(link, "new").value(); });
+  const UnprivilegedRun run = RunUnprivileged([&] { return WriteFileAtomically(link, "new").value(); });
   ::chmod(site.c_str(), 0755);
   ASSERT_TRUE(run.ran) << run.error;
   EXPECT_EQ(run.result, 0);
@@ -253,8 +249,7 @@ TEST(WriteFileAtomically, KeepsTheOwnerAndGroupOfAFileOwnedByOthers) {
     std::vector<gid_t> groups(static_cast<size_t>(std::max(::getgroups(0, nullptr), 0)));
     groups.resize(static_cast<size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
     const auto other = std::find_if(groups.begin(), groups.end(), [&](gid_t g) { return g != usual; });
-    if (other == groups.end())
-      GTEST_SKIP() << "needs root, or a user with a second group to give the file";
+    if (other == groups.end()) GTEST_SKIP() << "needs root, or a user with a second group to give the file";
     group = *other;
   }
   ASSERT_EQ(::chown(file.c_str(), owner, group), 0);
@@ -280,8 +275,7 @@ TEST(WriteFileAtomically, WritesInPlaceWhenTheOwnerCannotBeGiven) {
     const auto file = dir.WriteFile("shared/page.htm", "the old text");
     ::chmod(shared.c_str(), folderMode);
     ::chmod(file.c_str(), 0666);
-    const UnprivilegedRun run =
-        RunUnprivileged([&] { return WriteFileAtomically(file, "new").value(); });
+    const UnprivilegedRun run = RunUnprivileged([&] { return WriteFileAtomically(file, "new").value(); });
     ASSERT_TRUE(run.ran) << run.error;
     EXPECT_EQ(run.result, 0) << std::oct << folderMode;
     EXPECT_EQ(TempDir::ReadFile(file), "new");
@@ -412,12 +406,12 @@ TEST(WriteFileAtomically, StaleTemporaryFilesOfOursAreRemoved) {
     const timespec times[2] = {{::time(nullptr) - secondsAgo, 0}, {::time(nullptr) - secondsAgo, 0}};
     ::utimensat(AT_FDCWD, file.c_str(), times, 0);
   };
-  age(".quillmark-a1B2c3", 2 * 3600);   // ours, old: goes
-  age(".page.htm.Zz9Yy8", 2 * 3600);    // an older version's, for this page: goes
-  age(".quillmark-d4E5f6", 60);         // ours, but a write may still be busy with it
-  age(".quillmark-notes", 2 * 3600);    // not a name of ours
-  age(".other.htm.Aa1Bb2", 2 * 3600);   // another page's: left for its own next write
-  age("quillmark-a1B2c3", 2 * 3600);    // not hidden: not ours
+  age(".quillmark-a1B2c3", 2 * 3600);  // ours, old: goes
+  age(".page.htm.Zz9Yy8", 2 * 3600);   // an older version's, for this page: goes
+  age(".quillmark-d4E5f6", 60);        // ours, but a write may still be busy with it
+  age(".quillmark-notes", 2 * 3600);   // not a name of ours
+  age(".other.htm.Aa1Bb2", 2 * 3600);  // another page's: left for its own next write
+  age("quillmark-a1B2c3", 2 * 3600);   // not hidden: not ours
   EXPECT_FALSE(WriteFileAtomically(page, "new"));
   EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{".other.htm.Aa1Bb2", ".quillmark-d4E5f6", ".quillmark-notes",
                                                            "page.htm", "quillmark-a1B2c3"}));

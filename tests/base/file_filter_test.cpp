@@ -48,11 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"All Files (*.*)", "EXE Files (*.exe)", "BAT Files (*.bat)"},
                   {{"*"}, {"*"}, {"*.bat"}},
                   {false, true, false}},
-        EntryCase{"ExeInAnyCaseAmongOthers", "Programs|*.com;*.EXE",
-                  {"Programs"}, {{"*"}}, {true}},
+        EntryCase{"ExeInAnyCaseAmongOthers", "Programs|*.com;*.EXE", {"Programs"}, {{"*"}}, {true}},
         // Patterns of only separators, or none at all, list everything.
-        EntryCase{"MissingPatterns", "Everything| ; ,|Last",
-                  {"Everything", "Last"}, {{"*"}, {"*"}}, {false, false}},
+        EntryCase{"MissingPatterns", "Everything| ; ,|Last", {"Everything", "Last"}, {{"*"}, {"*"}}, {false, false}},
         EntryCase{"Empty", "", {}, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -24,8 +24,7 @@ std::vector<std::string> Names(const std::vector<FolderEntry>& entries) {
 }
 
 void MakeExecutable(const std::filesystem::path& file) {
-  std::filesystem::permissions(file, std::filesystem::perms::owner_exec,
-                               std::filesystem::perm_options::add);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
 }
 
 // A folder holding a Latin-1 name, names in both cases, hidden names, folders
@@ -34,8 +33,8 @@ void MakeExecutable(const std::filesystem::path& file) {
 class FolderListing : public ::testing::Test {
  protected:
   FolderListing() {
-    for (const char* name : {"caf\xE9.htm", "page.htm", "OLD.HTML", "notes.txt", "README",
-                             "setup.exe", "Zeta.txt", "alpha.txt", ".hidden.htm"})
+    for (const char* name : {"caf\xE9.htm", "page.htm", "OLD.HTML", "notes.txt", "README", "setup.exe", "Zeta.txt",
+                             "alpha.txt", ".hidden.htm"})
       temp.WriteFile(name, "x");
     MakeExecutable(temp.WriteFile("tool", "#!/bin/sh\n"));
     std::filesystem::create_directory(temp.path() / "sub");
@@ -57,9 +56,8 @@ class FolderListing : public ::testing::Test {
 
 TEST_F(FolderListing, FoldersFirstThenFilesByNameWithoutHiddenOnes) {
   EXPECT_EQ(Names(List()),
-            (std::vector<std::string>{"Docs", "linked", "sub", "alpha.txt", "broken",
-                                      "caf\xE9.htm", "notes.txt", "OLD.HTML", "page.htm", "README",
-                                      "setup.exe", "tool", "Zeta.txt"}));
+            (std::vector<std::string>{"Docs", "linked", "sub", "alpha.txt", "broken", "caf\xE9.htm", "notes.txt",
+                                      "OLD.HTML", "page.htm", "README", "setup.exe", "tool", "Zeta.txt"}));
 }
 
 TEST_F(FolderListing, TellsFoldersAndProgramsApart) {
@@ -130,26 +128,24 @@ TEST_P(MatchesPatternTest, Matches) {
   EXPECT_EQ(MatchesPattern(c.file, c.pattern), c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Globs, MatchesPatternTest,
-    ::testing::Values(
-        PatternCase{"StarTakesANameWithoutDot", "README", "*", true},
-        PatternCase{"StarTakesAnEmptyName", "", "*", true},
-        PatternCase{"ExtensionInOtherCase", "OLD.HTML", "*.htm*", true},
-        PatternCase{"ExtensionIgnoresCase", "Page.HTM", "*.htm", true},
-        PatternCase{"LongerExtensionIsNoMatch", "page.html", "*.htm", false},
-        PatternCase{"DotlessIsNoMatchForDotPattern", "README", "*.txt", false},
-        PatternCase{"StarBacktracks", "a.b.htm.txt", "*.htm", false},
-        PatternCase{"StarBacktracksToTheLastDot", "a.htm.b.htm", "*.htm", true},
-        PatternCase{"QuestionTakesOneByte", "a1.txt", "a?.txt", true},
-        PatternCase{"QuestionNeedsAByte", "a.txt", "a?.txt", false},
-        PatternCase{"Latin1ByteMatchesItself", "caf\xE9.htm", "caf?.htm", true},
-        PatternCase{"Latin1ByteHasNoCase", "caf\xE9", "caf\xC9", false},
-        PatternCase{"SetWithRange", "page7.htm", "page[0-9].htm", true},
-        PatternCase{"SetIgnoresCase", "Page.htm", "[p]age.htm", true},
-        PatternCase{"NegatedSet", "page7.htm", "page[!0-9].htm", false},
-        PatternCase{"UnclosedBracketIsLiteral", "[a.txt", "[a.txt", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Globs, MatchesPatternTest,
+                         ::testing::Values(PatternCase{"StarTakesANameWithoutDot", "README", "*", true},
+                                           PatternCase{"StarTakesAnEmptyName", "", "*", true},
+                                           PatternCase{"ExtensionInOtherCase", "OLD.HTML", "*.htm*", true},
+                                           PatternCase{"ExtensionIgnoresCase", "Page.HTM", "*.htm", true},
+                                           PatternCase{"LongerExtensionIsNoMatch", "page.html", "*.htm", false},
+                                           PatternCase{"DotlessIsNoMatchForDotPattern", "README", "*.txt", false},
+                                           PatternCase{"StarBacktracks", "a.b.htm.txt", "*.htm", false},
+                                           PatternCase{"StarBacktracksToTheLastDot", "a.htm.b.htm", "*.htm", true},
+                                           PatternCase{"QuestionTakesOneByte", "a1.txt", "a?.txt", true},
+                                           PatternCase{"QuestionNeedsAByte", "a.txt", "a?.txt", false},
+                                           PatternCase{"Latin1ByteMatchesItself", "caf\xE9.htm", "caf?.htm", true},
+                                           PatternCase{"Latin1ByteHasNoCase", "caf\xE9", "caf\xC9", false},
+                                           PatternCase{"SetWithRange", "page7.htm", "page[0-9].htm", true},
+                                           PatternCase{"SetIgnoresCase", "Page.htm", "[p]age.htm", true},
+                                           PatternCase{"NegatedSet", "page7.htm", "page[!0-9].htm", false},
+                                           PatternCase{"UnclosedBracketIsLiteral", "[a.txt", "[a.txt", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Each type of the Open and program lists keeps every folder and its files.
 TEST_F(FolderListing, EachTypeListsFoldersAndItsFiles) {
@@ -160,12 +156,9 @@ TEST_F(FolderListing, EachTypeListsFoldersAndItsFiles) {
   ASSERT_EQ(types.size(), 4u);
   EXPECT_EQ(Names(EntriesOfType(entries, types[0])), Names(entries));
   EXPECT_EQ(Names(EntriesOfType(entries, types[1])),
-            (std::vector<std::string>{"Docs", "linked", "sub", "caf\xE9.htm", "OLD.HTML",
-                                      "page.htm"}));
-  EXPECT_EQ(Names(EntriesOfType(entries, types[2])),
-            (std::vector<std::string>{"Docs", "linked", "sub", "tool"}));
-  EXPECT_EQ(Names(EntriesOfType(entries, types[3])),
-            (std::vector<std::string>{"Docs", "linked", "sub"}));
+            (std::vector<std::string>{"Docs", "linked", "sub", "caf\xE9.htm", "OLD.HTML", "page.htm"}));
+  EXPECT_EQ(Names(EntriesOfType(entries, types[2])), (std::vector<std::string>{"Docs", "linked", "sub", "tool"}));
+  EXPECT_EQ(Names(EntriesOfType(entries, types[3])), (std::vector<std::string>{"Docs", "linked", "sub"}));
 }
 
 struct ShownCase {
@@ -176,24 +169,21 @@ struct ShownCase {
 
 class ShownNameTest : public ::testing::TestWithParam<ShownCase> {};
 
-TEST_P(ShownNameTest, Shows) {
-  EXPECT_EQ(ShownName(GetParam().bytes), GetParam().shown);
-}
+TEST_P(ShownNameTest, Shows) { EXPECT_EQ(ShownName(GetParam().bytes), GetParam().shown); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ShownNameTest,
-    ::testing::Values(
-        ShownCase{"Ascii", "page.htm", "page.htm"},
-        ShownCase{"Utf8StaysAsItIs", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
-                  "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-        ShownCase{"Latin1ByteBecomesItsLetter", "caf\xE9.htm", "caf\xC3\xA9.htm"},
-        // One bad byte makes the whole name Latin-1, the valid pair included.
-        ShownCase{"MixedIsReadAsLatin1", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
-        ShownCase{"TruncatedSequence", "a\xE2\x82", "a\xC3\xA2\xC2\x82"},
-        ShownCase{"OverlongSlash", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
-        ShownCase{"Surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
-        ShownCase{"PastLastCodePoint", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, ShownNameTest,
+                         ::testing::Values(ShownCase{"Ascii", "page.htm", "page.htm"},
+                                           ShownCase{"Utf8StaysAsItIs", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+                                                     "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+                                           ShownCase{"Latin1ByteBecomesItsLetter", "caf\xE9.htm", "caf\xC3\xA9.htm"},
+                                           // One bad byte makes the whole name Latin-1, the valid pair included.
+                                           ShownCase{"MixedIsReadAsLatin1", "\xC3\xA9\xE9", "\xC3\x83\xC2\xA9\xC3\xA9"},
+                                           ShownCase{"TruncatedSequence", "a\xE2\x82", "a\xC3\xA2\xC2\x82"},
+                                           ShownCase{"OverlongSlash", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+                                           ShownCase{"Surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+                                           ShownCase{"PastLastCodePoint", "\xF4\x90\x80\x80",
+                                                     "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ResolveCase {
   const char* name;
@@ -209,16 +199,15 @@ TEST_P(ResolvePathTest, Resolves) {
   EXPECT_EQ(ResolvePath(c.folder, c.path), c.resolved);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, ResolvePathTest,
-    ::testing::Values(ResolveCase{"Name", "/srv/www", "a.htm", "/srv/www/a.htm"},
-                      ResolveCase{"NameInRoot", "/", "a.htm", "/a.htm"},
-                      ResolveCase{"KeepsBytes", "/srv", "caf\xE9.htm", "/srv/caf\xE9.htm"},
-                      ResolveCase{"Absolute", "/srv/www", "/etc/x", "/etc/x"},
-                      ResolveCase{"UpAndTrailingSlash", "/srv/www", "../img/", "/srv/img"},
-                      ResolveCase{"PastTheRoot", "/srv", "../../..", "/"},
-                      ResolveCase{"Dots", "/srv/www/", "./a/./b.htm", "/srv/www/a/b.htm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, ResolvePathTest,
+                         ::testing::Values(ResolveCase{"Name", "/srv/www", "a.htm", "/srv/www/a.htm"},
+                                           ResolveCase{"NameInRoot", "/", "a.htm", "/a.htm"},
+                                           ResolveCase{"KeepsBytes", "/srv", "caf\xE9.htm", "/srv/caf\xE9.htm"},
+                                           ResolveCase{"Absolute", "/srv/www", "/etc/x", "/etc/x"},
+                                           ResolveCase{"UpAndTrailingSlash", "/srv/www", "../img/", "/srv/img"},
+                                           ResolveCase{"PastTheRoot", "/srv", "../../..", "/"},
+                                           ResolveCase{"Dots", "/srv/www/", "./a/./b.htm", "/srv/www/a/b.htm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParentFolder, StopsAtTheRoot) {
   EXPECT_EQ(ParentFolder("/srv/www"), "/srv");

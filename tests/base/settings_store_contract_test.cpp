@@ -34,7 +34,9 @@ class SettingsStoreContract : public ::testing::Test {
 class FactoryNames {
  public:
   template <typename T>
-  static std::string GetName(int) { return T::kName; }
+  static std::string GetName(int) {
+    return T::kName;
+  }
 };
 using Factories = ::testing::Types<MemoryFactory, IniFactory>;
 TYPED_TEST_SUITE(SettingsStoreContract, Factories, FactoryNames);
@@ -46,9 +48,21 @@ TYPED_TEST(SettingsStoreContract, MissingKeysReadAsTheFallback) {
 
 TYPED_TEST(SettingsStoreContract, ValuesRoundTripExactly) {
   const std::string values[] = {
-      "c:\\",         "",           "  leading and trailing  ", "a=b=c",    "x;y",
-      "\"quoted\"",   "#hash",      "; looks like a comment",   "\"",       "tab\there",
-      "two\r\nlines", "\\x41 raw",  "caf\xE9",                  "[Section]", "\\",
+      "c:\\",
+      "",
+      "  leading and trailing  ",
+      "a=b=c",
+      "x;y",
+      "\"quoted\"",
+      "#hash",
+      "; looks like a comment",
+      "\"",
+      "tab\there",
+      "two\r\nlines",
+      "\\x41 raw",
+      "caf\xE9",
+      "[Section]",
+      "\\",
   };
   int i = 0;
   for (const std::string& v : values) {

@@ -16,7 +16,8 @@ TEST(ColorHex, RedFirstSixDigits) {
     const char* hex;
   };
   const Case cases[] = {
-      {255, "FF0000"}, {16711680, "0000FF"}, {0, "000000"}, {4095, "FF0F00"}, {0x00FF00, "00FF00"}, {0x123456, "563412"},
+      {255, "FF0000"},  {16711680, "0000FF"}, {0, "000000"},
+      {4095, "FF0F00"}, {0x00FF00, "00FF00"}, {0x123456, "563412"},
   };
   for (const Case& c : cases) EXPECT_EQ(ColorHex(c.color), c.hex) << c.color;
 }
@@ -27,7 +28,8 @@ TEST(FolderPrefix, OneSlashBeforeTheName) {
     const char* prefix;
   };
   const Case cases[] = {
-      {"", ""}, {"images", "images/"}, {"images/", "images/"}, {"images\\", "images/"}, {"a\\b\\", "a\\b/"}, {" ", " /"},
+      {"", ""},    {"images", "images/"}, {"images/", "images/"}, {"images\\", "images/"}, {"a\\b\\", "a\\b/"},
+      {" ", " /"},
   };
   for (const Case& c : cases) EXPECT_EQ(FolderPrefix(c.folder), c.prefix) << c.folder;
 }
@@ -71,7 +73,8 @@ TEST_F(BrowseTest, EachButtonFollowsItsRule) {
     const char* imageDirectoryAfter;
   };
   const Case cases[] = {
-      {"link starts in the working folder", BrowseButton::ImageLink, kLinkFilter, 7, "/work", "/work/a/Page.HTM", "/work"},
+      {"link starts in the working folder", BrowseButton::ImageLink, kLinkFilter, 7, "/work", "/work/a/Page.HTM",
+       "/work"},
       {"video leaves the folder", BrowseButton::VideoClip, kVideoFilter, 2, "/img", "/v/Clip.AVI", "/img"},
       {"sound", BrowseButton::BackgroundSound, kSoundFilter, 2, "/img", "/s/a.wav", "/img"},
       {"object", BrowseButton::EmbeddedObject, kObjectFilter, 2, "/img", "/o/a.mid", "/img"},

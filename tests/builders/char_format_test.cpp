@@ -42,9 +42,11 @@ TEST(CharFormat, FontPartsSizesAndPositions) {
       {"Subscript", m([](auto& x) { x.position = "Subscript"; }), "<SUB>", "</SUB>"},
       {"Superscript", m([](auto& x) { x.position = "Superscript"; }), "<SUP>", "</SUP>"},
       {"another position typed", m([](auto& x) { x.position = "superscript"; }), "", ""},
-      {"a colour typed as zz is written as typed",
-       m([](auto& x) { x.color = "zz"; x.face = "Times New Roman"; }), "<FONT FACE=\"Times New Roman\" COLOR=zz>",
-       "</FONT>"},
+      {"a colour typed as zz is written as typed", m([](auto& x) {
+         x.color = "zz";
+         x.face = "Times New Roman";
+       }),
+       "<FONT FACE=\"Times New Roman\" COLOR=zz>", "</FONT>"},
       {"the example",
        [] {
          CharFormatModel x = With({"B", "EM"});

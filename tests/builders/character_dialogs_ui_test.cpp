@@ -26,8 +26,7 @@ namespace {
 
 void Release(QWidget* picture, int x, int y, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF at(x + 0.5, y + 0.5);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), button, Qt::NoButton,
-                      Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, picture->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(picture, &release);
 }
 
@@ -58,7 +57,7 @@ TEST_F(CharacterDialogsTest, ThePaletteWritesEachClickedSignAndStaysOpen) {
     EXPECT_EQ(Find<QLabel>(d, "Status1")->text(), "Character inserted!");
     tabs->setCurrentIndex(1);
     Release(Find<QWidget>(d, "Picture2"), 5, 5, Qt::RightButton);  // any button
-    Release(Find<QWidget>(d, "Picture2"), 160, 30);                 // no sign here
+    Release(Find<QWidget>(d, "Picture2"), 160, 30);                // no sign here
     tabs->setCurrentIndex(2);
     Release(Find<QWidget>(d, "Picture3"), 140, 150);
     EXPECT_TRUE(d.isVisible());

@@ -296,8 +296,9 @@ TEST_F(ImageDialogsTest, AdvancedAddsTheClipAndTheMapToThisImageOnly) {
     });
     Find<QPushButton>(d, "LgraphOK")->click();
   });
-  EXPECT_EQ(Text(),
-            "see <IMG SRC=\"logo.gif\" DYNSRC=\"video/intro.avi\" LOOP=2 START=FileOpen CONTROLS USEMAP=\"#nav\"> here");
+  EXPECT_EQ(
+      Text(),
+      "see <IMG SRC=\"logo.gif\" DYNSRC=\"video/intro.avi\" LOOP=2 START=FileOpen CONTROLS USEMAP=\"#nav\"> here");
   Caret(0);
   Open("Graphics", [&](QWidget& d) {
     Find(d, "GraphText")->setText("b.gif");

@@ -122,7 +122,8 @@ TEST_F(ImageMapTest, OnlyTheFirstAreaNeedsTheNameAndEachInsertIsOneUndoStep) {
   EXPECT_EQ(Text(),
             "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Circle COORDS=\"1,1 1\" HREF=\"a.html\">\r\n"
             "<AREA SHAPE=Circle COORDS=\"2,2 2\" HREF=\"a.html\">\r\n");
-  EXPECT_EQ(ws.appState.snapshot.CapturedText, "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Circle COORDS=\"1,1 1\" HREF=\"a.html\">\r\n");
+  EXPECT_EQ(ws.appState.snapshot.CapturedText,
+            "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Circle COORDS=\"1,1 1\" HREF=\"a.html\">\r\n");
   ws.Run("mnuUndo");
   EXPECT_EQ(Text(), "<MAP NAME=\"nav\">\r\n<AREA SHAPE=Circle COORDS=\"1,1 1\" HREF=\"a.html\">\r\n");
 }
@@ -149,7 +150,8 @@ TEST_F(ImageMapTest, CoordinatesAreWrittenAsTyped) {
 TEST(ImageMapShapes, EachShowsExactlyItsFields) {
   const std::vector<std::vector<std::string>> captions = {
       {"Circle center X-coordinate:", "Circle center Y-coordinate:", "Circle radius:"},
-      {"Upper left X-coordinate:", "Upper left Y-coordinate:", "Lower right X-coordinate:", "Lower right Y-coordinate:"},
+      {"Upper left X-coordinate:", "Upper left Y-coordinate:", "Lower right X-coordinate:",
+       "Lower right Y-coordinate:"},
       {"First vertex X-coordinate:", "First vertex Y-coordinate:", "Second vertex X-coordinate:",
        "Second vertex Y-coordinate:", "Third vertex X-coordinate:", "Third vertex Y-coordinate:"},
   };

@@ -57,8 +57,7 @@ using Mail = MailLinkModel;
 
 std::vector<OkCase> AnchorCases() {
   return {
-      Writes("AnchorNameAndText", A, {{"Target", "top"}, {"Source", "Top of page"}},
-             "<A NAME=\"top\">Top of page</A>"),
+      Writes("AnchorNameAndText", A, {{"Target", "top"}, {"Source", "Top of page"}}, "<A NAME=\"top\">Top of page</A>"),
       Writes("AnchorNameWithoutTextIsAnEmptyAnchor", A, {{"Target", "top"}}, "<A NAME=\"top\"></A>"),
       Writes("AnchorSpacesOnlyNameCounts", A, {{"Target", "  "}, {"Source", " "}}, "<A NAME=\"  \"> </A>"),
       Writes("AnchorOddCharactersCopiedAsTyped", A, {{"Target", kOdd}, {"Source", kOdd}},
@@ -103,8 +102,7 @@ std::vector<OkCase> HyperlinkCases() {
       Writes("SpacesOnlyUrl", H, {{"LText1", "text"}, {"httpsite", " "}}, "<A HREF=\" \">text</A>"),
       Writes("SpacesOnlyFrame", H, {{"LText1", "text"}, {"httpsite", "page.html"}, {"Text2", " "}},
              "<A HREF=\"page.html\" TARGET=\" \">text</A>"),
-      Writes("SpacesOnlyBookmark", H, {{"LText1", "text"}, {"Check1", "1"}, {"Text1", " "}},
-             "<A HREF=\"# \">text</A>"),
+      Writes("SpacesOnlyBookmark", H, {{"LText1", "text"}, {"Check1", "1"}, {"Text1", " "}}, "<A HREF=\"# \">text</A>"),
       Writes("DefaultUrlWithTrailingSpaceIsAUrl", H, {{"LText1", "text"}, {"httpsite", "http:// "}},
              "<A HREF=\"http:// \">text</A>"),
       Writes("BookmarkAfterDefaultWithSpaceKeepsIt", H,

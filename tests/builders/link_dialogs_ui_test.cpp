@@ -117,8 +117,8 @@ TEST_F(LinkDialogsTest, EnterRunsOkOnlyInTheListedBoxes) {
     const char* box;
     bool runsOk;
   } cases[] = {
-      {"Anchor", "Source", true},       {"Anchor", "Target", true},      {"Hypertext", "LText1", true},
-      {"Hypertext", "Text1", true},     {"Hypertext", "Text2", false},   {"mnuMailto", "Email", true},
+      {"Anchor", "Source", true},        {"Anchor", "Target", true},    {"Hypertext", "LText1", true},
+      {"Hypertext", "Text1", true},      {"Hypertext", "Text2", false}, {"mnuMailto", "Email", true},
       {"mnuMailto", "MailToText", true},
   };
   for (const auto& c : cases) {

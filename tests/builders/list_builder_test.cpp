@@ -52,6 +52,7 @@ TEST_P(NumberedStart, DecidesTheStartPart) {
   EXPECT_EQ(empty.state(), Fresh);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NumberedStart,
     testing::Values(StartCase{"One", "1", true, "<OL>"}, StartCase{"Three", "3", true, "<OL START=3>"},
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "<OL START=" + std::string(400, '9') + ">"},
                     StartCase{"ZerosOnly", std::string(400, '0'), false, "<OL>"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(NumberedStart, TypeChosenStartsBeforeStart) {
   ListBuilder b(Numbered);
@@ -95,6 +97,7 @@ struct TextsCase {
 };
 
 TEST(ListKindTexts, EachListHasItsOwnTexts) {
+  // clang-format off
   const std::vector<TextsCase> cases = {
       {Bulleted, "Bulleted", "Bulleted (Unordered) List", "Enter text for each bulleted list item:", "UL", "</UL>",
        "     <LI> ", "Please enter text for a Bulleted List item.", {"Disc", "Circle", "Square"},
@@ -110,6 +113,7 @@ TEST(ListKindTexts, EachListHasItsOwnTexts) {
       {Interact, "Interact", "Interactive Menu", "Enter text for each Interactive Menu item:", "MENU", "</MENU>",
        "     <LI> ", "Please enter text for an Interactive Menu item.", {}, {}},
   };
+  // clang-format on
   for (const TextsCase& c : cases) {
     SCOPED_TRACE(c.form);
     const ListKindTexts& t = TextsFor(c.kind);
@@ -185,11 +189,8 @@ TEST(ListDialog, DoubleClickBackground) {
     ListFields after;
   };
   const std::vector<Row> rows = {
-      {Bulleted, {"item", "42", {}}},
-      {Numbered, {"item", "1", {}}},
-      {Descriptive, {"item", "42", 1}},
-      {Directry, {"item", "42", 1}},
-      {Interact, {"item", "42", 1}},
+      {Bulleted, {"item", "42", {}}}, {Numbered, {"item", "1", {}}}, {Descriptive, {"item", "42", 1}},
+      {Directry, {"item", "42", 1}},  {Interact, {"item", "42", 1}},
   };
   for (const Row& r : rows) {
     const ListFields got = DoubleClickBackground(r.kind, typed);
@@ -235,10 +236,13 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkupCase{"BoldAtCaret", TopicMarkup::Bold, {"ab", 1, 0}, {"a<B></B>b", 4, 0}},
                     MarkupCase{"ItalicEmptyBox", TopicMarkup::Italic, {"", 0, 0}, {"<I></I>", 3, 0}},
                     MarkupCase{"UnderlineAtEnd", TopicMarkup::Underline, {"ab", 2, 0}, {"ab<U></U>", 5, 0}},
-                    MarkupCase{"SelectionWithTagsAndLineEnd", TopicMarkup::Bold, {"<I>a\r\nb</I>", 0, 11},
+                    MarkupCase{"SelectionWithTagsAndLineEnd",
+                               TopicMarkup::Bold,
+                               {"<I>a\r\nb</I>", 0, 11},
                                {"<B><I>a\r\nb</I></B>", 3, 11}},
                     MarkupCase{"SelectionPastTheEndIsCut", TopicMarkup::Bold, {"abc", 1, 50}, {"a<B>bc</B>", 4, 2}},
-                    MarkupCase{"CaretPastTheEndGoesToTheEnd", TopicMarkup::Italic, {"abc", 9, 3}, {"abc<I></I>", 6, 0}}),
+                    MarkupCase{
+                        "CaretPastTheEndGoesToTheEnd", TopicMarkup::Italic, {"abc", 9, 3}, {"abc<I></I>", 6, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,7 +46,6 @@ class ListDialogsTest : public BuilderDialogsFixture {
   static void Click(QWidget& dialog, const char* button) {
     if (auto* b = Find<QPushButton>(dialog, button)) b->click();
   }
-
 };
 
 // One press: the boxes as the user leaves them, then the button.
@@ -61,7 +60,7 @@ struct Walk {
   const char* form;
   const char* caption;
   const char* startCaption;
-  int option;  // the option chosen before the first press; -1 for none
+  int option;              // the option chosen before the first press; -1 for none
   const char* startValue;  // Numbered's "Start=" before the first press
   std::vector<Press> presses;
   std::string document;
@@ -69,19 +68,44 @@ struct Walk {
 
 TEST_F(ListDialogsTest, EachListIsStartedAddedToAndClosed) {
   const Walk walks[] = {
-      {"BulletList", "Bulleted", "Bulleted (Unordered) List", "&Start a New List", 2, nullptr,
+      {"BulletList",
+       "Bulleted",
+       "Bulleted (Unordered) List",
+       "&Start a New List",
+       2,
+       nullptr,
        {{"StartButton", "one", ""}, {"AddButton", "two", ""}, {"CloseButton", "three", ""}},
        "\r\n<UL TYPE=square>\r\n     <LI> one\r\n     <LI> two\r\n     <LI> three\r\n</UL>"},
-      {"NumList", "Numbered", "Numbered (Ordered) List", "&Start a New List", 0, "3",
+      {"NumList",
+       "Numbered",
+       "Numbered (Ordered) List",
+       "&Start a New List",
+       0,
+       "3",
        {{"SubmitOL", "one", ""}, {"AddOL", "two\nlines", ""}, {"CloseButton", "", ""}},
        "\r\n<OL TYPE=A START=3>\r\n     <LI> one\r\n     <LI> two\r\nlines\r\n</OL>\r\n"},
-      {"DescriptList", "Descriptive", "Descriptive List", "&Start a New List", -1, nullptr,
+      {"DescriptList",
+       "Descriptive",
+       "Descriptive List",
+       "&Start a New List",
+       -1,
+       nullptr,
        {{"StartButton", "cat", "a pet"}, {"AddButton", "dog", "loyal"}, {"CloseButton", "half", ""}},
        "\r\n<DL>\r\n     <DT> cat\r\n          <DD> a pet\r\n     <DT> dog\r\n          <DD> loyal\r\n</DL>\r\n"},
-      {"DirectoryList", "Directry", "Directory List", "&Start a New List", -1, nullptr,
+      {"DirectoryList",
+       "Directry",
+       "Directory List",
+       "&Start a New List",
+       -1,
+       nullptr,
        {{"StartButton", "a", ""}, {"AddButton", "b", ""}, {"CloseButton", "c", ""}},
        "\r\n<DIR>\r\n     <LI> a\r\n     <LI> b\r\n     <LI> c\r\n</DIR>"},
-      {"InteractList", "Interact", "Interactive Menu", "&Insert 1st List Item", -1, nullptr,
+      {"InteractList",
+       "Interact",
+       "Interactive Menu",
+       "&Insert 1st List Item",
+       -1,
+       nullptr,
        {{"StartButton", "x", ""}, {"AddButton", "y", ""}, {"CloseButton", "", ""}},
        "\r\n<MENU>\r\n     <LI> x\r\n     <LI> y\r\n</MENU>\r\n"},
   };
@@ -163,9 +187,9 @@ TEST_F(ListDialogsTest, NumberedWarnsOfTheStartValueWithTheDialogStillOpen) {
     start->clear();
     Click(d, "SubmitOL");
     EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(ws.prompts.MessageTexts(), (std::vector<std::string>{
-                                             "The Netscape Start value must be equal to or greater than 1.",
-                                             "Please enter text for a Numbered List item."}));
+    EXPECT_EQ(ws.prompts.MessageTexts(),
+              (std::vector<std::string>{"The Netscape Start value must be equal to or greater than 1.",
+                                        "Please enter text for a Numbered List item."}));
     EXPECT_EQ(Text(), "") << "no item, nothing written";
     EXPECT_TRUE(Find<QPushButton>(d, "SubmitOL")->isVisible());
 

@@ -89,9 +89,13 @@ struct Press {
   std::optional<std::string> text1;
   std::optional<std::string> text2;
 };
-Press Start(std::optional<std::string> t1 = {}, std::optional<std::string> t2 = {}) { return {ListButton::Start, t1, t2}; }
+Press Start(std::optional<std::string> t1 = {}, std::optional<std::string> t2 = {}) {
+  return {ListButton::Start, t1, t2};
+}
 Press Add(std::optional<std::string> t1 = {}, std::optional<std::string> t2 = {}) { return {ListButton::Add, t1, t2}; }
-Press Close(std::optional<std::string> t1 = {}, std::optional<std::string> t2 = {}) { return {ListButton::Close, t1, t2}; }
+Press Close(std::optional<std::string> t1 = {}, std::optional<std::string> t2 = {}) {
+  return {ListButton::Close, t1, t2};
+}
 
 struct WalkCase {
   const char* name;
@@ -132,6 +136,7 @@ TEST_P(ListWalk, WritesTheListPressByPress) {
 using enum ListKind;
 using enum ListState;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Lists, ListWalk,
     testing::Values(
@@ -208,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"SelectionBecomesTheFirstItemAndIsReplaced", Bulleted, {}, {Start(), Close()},
                  "\r\n<UL>\r\n     <LI> picked\r\n</UL>\r\n", {}, Started, true, "picked"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Text typed into the boxes goes out exactly as typed.
 struct TypedCase {
@@ -236,8 +242,8 @@ TEST_P(ListWritesAsTyped, InEveryList) {
     d.SetText1(t);
     d.Press(ListButton::Close);
     const std::string tag(TextsFor(kind).tag);
-    EXPECT_EQ(d.Written(), "\r\n<" + tag + ">\r\n     <LI> " + t + "\r\n     <LI> " + t + "\r\n     <LI> " + t + "\r\n</" +
-                               tag + ">")
+    EXPECT_EQ(d.Written(), "\r\n<" + tag + ">\r\n     <LI> " + t + "\r\n     <LI> " + t + "\r\n     <LI> " + t +
+                               "\r\n</" + tag + ">")
         << TextsFor(kind).form;
     EXPECT_TRUE(d.Shown().empty());
   }
@@ -251,7 +257,8 @@ TEST_P(ListWritesAsTyped, InEveryList) {
 
 INSTANTIATE_TEST_SUITE_P(Items, ListWritesAsTyped,
                          testing::Values(TypedCase{"SpacesOnly", "   "}, TypedCase{"OneSpace", " "},
-                                         TypedCase{"Quotes", "say \"hi\" 'there'"}, TypedCase{"AngleBrackets", "a<b>c</b>"},
+                                         TypedCase{"Quotes", "say \"hi\" 'there'"},
+                                         TypedCase{"AngleBrackets", "a<b>c</b>"},
                                          TypedCase{"Ampersand", "fish &amp; chips & peas"}, TypedCase{"Tab", "\tx\t"},
                                          TypedCase{"LineEnds", "two\r\nlines"}, TypedCase{"HighBytes", "caf\xe9"},
                                          TypedCase{"TenThousandCharacters", TenThousand()}),
@@ -288,6 +295,7 @@ TEST_P(ListCaptions, FollowTheState) {
   EXPECT_EQ(d.builder.Caption("NoSuchButton"), "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     States, ListCaptions,
     testing::Values(
@@ -306,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{"ClosedHidesStart", Bulleted, {Close()}, false, "&Start a New List", "&Add to Existing List",
                     "&Cancel"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace qm

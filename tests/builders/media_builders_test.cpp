@@ -49,10 +49,18 @@ TEST(BackgroundSound, TheLoopPartFollowsPicksAndTyping) {
       {"no loop touched", [](BackgroundSoundModel&) {}, "<BGSOUND SRC=\"tune.wav\">"},
       {"Infinite picked", [](BackgroundSoundModel& m) { m.PickLoop("Infinite"); },
        "<BGSOUND SRC=\"tune.wav\" LOOP=Infinite>"},
-      {"None picked after 5", [](BackgroundSoundModel& m) { m.PickLoop("5"); m.PickLoop("None"); },
+      {"None picked after 5",
+       [](BackgroundSoundModel& m) {
+         m.PickLoop("5");
+         m.PickLoop("None");
+       },
        "<BGSOUND SRC=\"tune.wav\">"},
       {"3 typed", [](BackgroundSoundModel& m) { m.TypeLoop("3"); }, "<BGSOUND SRC=\"tune.wav\" LOOP=3>"},
-      {"typed, then all deleted", [](BackgroundSoundModel& m) { m.TypeLoop("3"); m.TypeLoop(""); },
+      {"typed, then all deleted",
+       [](BackgroundSoundModel& m) {
+         m.TypeLoop("3");
+         m.TypeLoop("");
+       },
        "<BGSOUND SRC=\"tune.wav\" LOOP=>"},
       {"None typed is text like any other", [](BackgroundSoundModel& m) { m.TypeLoop("None"); },
        "<BGSOUND SRC=\"tune.wav\" LOOP=None>"},
@@ -108,8 +116,17 @@ TEST(Marquee, EachPartAloneAndAllInTheirOrder) {
        "<MARQUEE DIRECTION=Right WIDTH=200 BGCOLOR=FFFF00>News</MARQUEE>"},
       // BEHAVIOR, ALIGN and LOOP stand in the order of their boxes.
       {"all together",
-       with({{"Option1(0)", "1"}, {"Combo2", "Slide"}, {"Combo1", "Top"}, {"Combo3", "3"}, {"Text3", "200"},
-             {"Text2", "40"}, {"Text6", "1"}, {"Text7", "2"}, {"Text8", "5"}, {"Text9", "80"}, {"Text4", "00FF00"}}),
+       with({{"Option1(0)", "1"},
+             {"Combo2", "Slide"},
+             {"Combo1", "Top"},
+             {"Combo3", "3"},
+             {"Text3", "200"},
+             {"Text2", "40"},
+             {"Text6", "1"},
+             {"Text7", "2"},
+             {"Text8", "5"},
+             {"Text9", "80"},
+             {"Text4", "00FF00"}}),
        "<MARQUEE DIRECTION=Left BEHAVIOR=Slide ALIGN=Top LOOP=3 WIDTH=200 HEIGHT=40 VSPACE=1 HSPACE=2 "
        "SCROLLAMOUNT=5 SCROLLDELAY=80 BGCOLOR=00FF00>News</MARQUEE>"},
   });
@@ -117,10 +134,12 @@ TEST(Marquee, EachPartAloneAndAllInTheirOrder) {
 
 TEST(Marquee, BadInputIsWrittenAsTyped) {
   ExpectTable<MarqueeModel>({
-      {"quotes and a line end", {{"Text1", "say \"hi\"\r\nthere"}},
+      {"quotes and a line end",
+       {{"Text1", "say \"hi\"\r\nthere"}},
        "<MARQUEE DIRECTION=Right>say \"hi\"\r\nthere</MARQUEE>"},
       {"colour zz", {{"Text1", "x"}, {"Text4", "zz"}}, "<MARQUEE DIRECTION=Right BGCOLOR=zz>x</MARQUEE>"},
-      {"a size that is no number", {{"Text1", "x"}, {"Text3", "wide"}},
+      {"a size that is no number",
+       {{"Text1", "x"}, {"Text3", "wide"}},
        "<MARQUEE DIRECTION=Right WIDTH=wide>x</MARQUEE>"},
   });
 }
@@ -153,8 +172,13 @@ TEST(EmbeddedObject, EachPartAloneAndAllInTheirOrder) {
       {"the example", with({{"Text2", "160"}, {"Text3", "120"}, {"Combo1", "Normal"}, {"Check1", "1"}}),
        "<EMBED SRC=\"clip.avi\" WIDTH=160 HEIGHT=120 CONTROLS=CONSOLE AUTOSTART=TRUE>"},
       {"all together",
-       with({{"Text2", "1"}, {"Text3", "2"}, {"Combo2", "Top"}, {"Combo1", "Hidden"}, {"Check1", "1"},
-             {"Check2", "1"}, {"Text4", "alt"}}),
+       with({{"Text2", "1"},
+             {"Text3", "2"},
+             {"Combo2", "Top"},
+             {"Combo1", "Hidden"},
+             {"Check1", "1"},
+             {"Check2", "1"},
+             {"Text4", "alt"}}),
        "<EMBED SRC=\"clip.avi\" WIDTH=1 HEIGHT=2 ALIGN=Top HIDDEN=TRUE AUTOSTART=TRUE LOOP=TRUE ALT=\"alt\">"},
   });
 }
@@ -186,11 +210,11 @@ TEST(Applet, EachPartAloneAndAllInTheirOrder) {
   });
   AppletModel all;
   all.ChooseAlign("Texttop");
-  EXPECT_EQ(Generated(with({{"Text5", "c"}, {"Text4", "a"}, {"Text3", "1"}, {"Text2", "2"}, {"Text6", "3"},
-                            {"Text7", "4"}}),
-                      all),
-            "<APPLET CODE=\"Clock.class\" CODEBASE=\"c\" ALT=\"a\" ALIGN=Texttop WIDTH=1 HEIGHT=2 VSPACE=3 "
-            "HSPACE=4>\r\n</APPLET>");
+  EXPECT_EQ(
+      Generated(with({{"Text5", "c"}, {"Text4", "a"}, {"Text3", "1"}, {"Text2", "2"}, {"Text6", "3"}, {"Text7", "4"}}),
+                all),
+      "<APPLET CODE=\"Clock.class\" CODEBASE=\"c\" ALT=\"a\" ALIGN=Texttop WIDTH=1 HEIGHT=2 VSPACE=3 "
+      "HSPACE=4>\r\n</APPLET>");
 }
 
 TEST(Applet, TheAlignPartFollowsTheImageRule) {
@@ -234,7 +258,8 @@ TEST(AppletParam, OneLinePerPressWithBareAttributesForEmptyFields) {
       {"both empty", {}, "<PARAM NAME= VALUE=>\r\n"},
       {"no name", {{"Text2", "5"}}, "<PARAM NAME= VALUE=\"5\">\r\n"},
       {"no value", {{"Text1", "speed"}}, "<PARAM NAME=\"speed\" VALUE=>\r\n"},
-      {"a value of 10,000 characters", {{"Text1", "a"}, {"Text2", longValue}},
+      {"a value of 10,000 characters",
+       {{"Text1", "a"}, {"Text2", longValue}},
        "<PARAM NAME=\"a\" VALUE=\"" + longValue + "\">\r\n"},
   });
 }
@@ -248,7 +273,8 @@ TEST(Rule, EachPartAloneAndAllTogether) {
       {"right", {{"Option1(1)", "1"}}, "<HR ALIGN=right>"},
       {"center", {{"Option1(2)", "1"}}, "<HR ALIGN=center>"},
       {"no shading", {{"Check1", "1"}}, "<HR NOSHADE>"},
-      {"the example", {{"Text1", "4"}, {"Text2", "50%"}, {"Option1(2)", "1"}, {"Check1", "1"}},
+      {"the example",
+       {{"Text1", "4"}, {"Text2", "50%"}, {"Option1(2)", "1"}, {"Check1", "1"}},
        "<HR SIZE=4 WIDTH=50% ALIGN=center NOSHADE>"},
   });
 }

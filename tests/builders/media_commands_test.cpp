@@ -15,9 +15,9 @@ namespace {
 
 TEST(MediaCommands, EachItemOpensItsFormOnlyWithADocument) {
   const std::vector<std::pair<const char*, const char*>> items{
-      {"mnuBGSound", "BGSound"},  {"mnuMarquee", "Marquee"},     {"mnuembed", "EMBEDITEM"},
-      {"mnuJavaApplet", "Applet"}, {"mnuJavaParam", "Parametr"}, {"mnuNSHR", "HRForm"},
-      {"mnuChars", "Vowels"},     {"mnuFormatChar", "FormatChar"},
+      {"mnuBGSound", "BGSound"},   {"mnuMarquee", "Marquee"},       {"mnuembed", "EMBEDITEM"},
+      {"mnuJavaApplet", "Applet"}, {"mnuJavaParam", "Parametr"},    {"mnuNSHR", "HRForm"},
+      {"mnuChars", "Vowels"},      {"mnuFormatChar", "FormatChar"},
   };
   FakeWorkspace ws;
   for (const auto& [row, form] : items) {

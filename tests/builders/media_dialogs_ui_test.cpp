@@ -61,8 +61,9 @@ TEST_F(MediaDialogsTest, BackgroundSoundBrowsesAndFollowsTheLoopBox) {
     EXPECT_EQ(d.windowTitle(), "Background Sound");
     EXPECT_EQ(Find(d, "Text1")->text(), "") << "opens empty, whatever is selected";
     EXPECT_TRUE(HasLabel(d, "Enter the filename of the background sound:"));
-    EXPECT_TRUE(HasLabel(d, "For inserting sounds that work with ALL browsers use the 'Embedded Object' function in "
-                            "the 'Insert HTML' pull-down menu."));
+    EXPECT_TRUE(HasLabel(d,
+                         "For inserting sounds that work with ALL browsers use the 'Embedded Object' function in "
+                         "the 'Insert HTML' pull-down menu."));
     auto* loop = Find<QComboBox>(d, "Combo1");
     EXPECT_EQ(Items(loop), (QStringList{"None", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Infinite"}));
     EXPECT_EQ(loop->currentText(), "");
@@ -122,8 +123,9 @@ TEST_F(MediaDialogsTest, MarqueeTakesTheSelectionAsTypedAndItsColour) {
     Find<QPushButton>(d, "Command1")->click();
   });
   EXPECT_TRUE(ws.prompts.messages.empty());
-  EXPECT_EQ(Text(), "<MARQUEE DIRECTION=Right BEHAVIOR=Scroll ALIGN=Bottom LOOP=Infinite WIDTH=200 BGCOLOR=zz>"
-                    "a \"b\"\r\nc</MARQUEE>");
+  EXPECT_EQ(Text(),
+            "<MARQUEE DIRECTION=Right BEHAVIOR=Scroll ALIGN=Bottom LOOP=Infinite WIDTH=200 BGCOLOR=zz>"
+            "a \"b\"\r\nc</MARQUEE>");
 }
 
 TEST_F(MediaDialogsTest, MarqueeAsksForItsTextAndGoesLeft) {
@@ -135,8 +137,7 @@ TEST_F(MediaDialogsTest, MarqueeAsksForItsTextAndGoesLeft) {
     Find(d, "Text1")->setText("News");
     Find<QPushButton>(d, "Command1")->click();
   });
-  EXPECT_EQ(ws.prompts.MessageTexts(),
-            std::vector<std::string>{"Please enter text to be marqueed in the box below."});
+  EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{"Please enter text to be marqueed in the box below."});
   EXPECT_EQ(Text(), "one <MARQUEE DIRECTION=Left>News</MARQUEE>two three");
 }
 
@@ -234,8 +235,8 @@ TEST_F(MediaDialogsTest, AppletParameterStaysOpenForTheNextLine) {
     EXPECT_FALSE(d.isVisible());
   });
   const std::string line = "<PARAM NAME=\"speed\" VALUE=\"5\">\r\n";
-  EXPECT_EQ(Text(), "one " + line + line + "<PARAM NAME=\"speed\" VALUE=\"" + std::string(10000, 'v') +
-                        "\">\r\ntwo three");
+  EXPECT_EQ(Text(),
+            "one " + line + line + "<PARAM NAME=\"speed\" VALUE=\"" + std::string(10000, 'v') + "\">\r\ntwo three");
   ws.ActiveEditor()->Undo();
   EXPECT_EQ(Text(), "one " + line + line + "two three") << "one undo step per line";
 }

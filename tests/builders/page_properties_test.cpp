@@ -73,8 +73,7 @@ TEST(MetaTags, BuildsEachTagFromItsFields) {
   EXPECT_EQ(page.MetaRefreshTag, "<META HTTP-EQUIV=\"Refresh\" Content=\"5;URL= next.htm\">");
 }
 
-const char kPage[] =
-    "<HTML>\r\n<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>";
+const char kPage[] = "<HTML>\r\n<HEAD>\r\n<TITLE>Old</TITLE>\r\n</HEAD>\r\n<BODY>\r\n\r\n</BODY>\r\n</HTML>";
 
 // A document window holding `text`, and Page Properties' OK over it.
 struct Edit {
@@ -139,8 +138,7 @@ TEST(PageProperties, ALowerCaseBodyIsFoundUnlessMatchCaseIsOn) {
   Edit on("<html><body>\r\n</body></html>");
   on.ws.appState.search.MatchCase = true;
   EXPECT_EQ(on.Ok(model), "<html><body>\r\n</body></html>");
-  EXPECT_EQ(on.ws.prompts.MessageTexts(),
-            std::vector<std::string>{MissingTagsMessage("<BODY")});
+  EXPECT_EQ(on.ws.prompts.MessageTexts(), std::vector<std::string>{MissingTagsMessage("<BODY")});
 }
 
 TEST(PageProperties, ATagAtTheCaretOrAtTheVeryEndIsFound) {
@@ -182,11 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
     Page, MissingTags,
     ::testing::Values(
         MissingCase{"AllThere", "<HEAD><TITLE>x</TITLE><BODY>",
-                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n<TITLE>T</TITLE><BODY TOPMARGIN=\"1\">", ""},
+                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n<TITLE>T</TITLE><BODY TOPMARGIN=\"1\">",
+                    ""},
         MissingCase{"NoTitle", "<HEAD></TITLE><BODY>",
-                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n</TITLE><BODY TOPMARGIN=\"1\">", "<TITLE>"},
+                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n</TITLE><BODY TOPMARGIN=\"1\">",
+                    "<TITLE>"},
         MissingCase{"NoTitleEnd", "<HEAD><TITLE>x<BODY>",
-                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n<TITLE>x<BODY TOPMARGIN=\"1\">", "</TITLE>"},
+                    "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n<TITLE>x<BODY TOPMARGIN=\"1\">",
+                    "</TITLE>"},
         MissingCase{"NoBody", "<HEAD><TITLE>x</TITLE>",
                     "<HEAD>\r\n\r\n<META Name=\"keywords\" Content=\"k\">\r\n<TITLE>T</TITLE>", "<BODY"},
         MissingCase{"NoHead", "<TITLE>x</TITLE><BODY>", "<TITLE>T</TITLE><BODY TOPMARGIN=\"1\">", "<HEAD>"},

@@ -25,6 +25,7 @@ std::string TextAt(CharTab tab, int x, int y) {
 
 TEST(SpecialCharsGrid, CellsTakeTheirFirstPixelAndNotTheirLast) {
   const CharTab V = CharTab::Vowels, R = CharTab::Various, M = CharTab::Math;
+  // clang-format off
   const std::vector<Hit> hits{
       // Vowels: row 1 (0-28), the first cell from the very corner.
       {V, 0, 0, "&Agrave;"}, {V, 18, 14, "&Agrave;"}, {V, 36, 27, "&Agrave;"}, {V, 37, 27, "&Aacute;"},
@@ -52,9 +53,9 @@ TEST(SpecialCharsGrid, CellsTakeTheirFirstPixelAndNotTheirLast) {
       {M, 130, 136, "&infin;"}, {M, 159, 159, "&infin;"}, {M, 160, 140, "none"}, {M, 100, 140, "&ge;"},
       {M, 101, 140, "&empty;"}, {M, 5, 160, "none"},
   };
+  // clang-format on
   for (const Hit& h : hits)
-    EXPECT_EQ(TextAt(h.tab, h.x, h.y), h.want)
-        << CharTabCaption(h.tab) << " at " << h.x << "," << h.y;
+    EXPECT_EQ(TextAt(h.tab, h.x, h.y), h.want) << CharTabCaption(h.tab) << " at " << h.x << "," << h.y;
 }
 
 TEST(SpecialCharsGrid, RowsAndCellsFollowEachOtherWithoutGaps) {

@@ -75,17 +75,16 @@ TEST_P(HelperProgramsTest, AskOnceThenStartAtOnce) {
   EXPECT_EQ(ws.prompts.messages.size(), 1u) << "the stored path starts at once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, HelperProgramsTest,
-    testing::Values(HelperCase{"ImageMapper", "mnuimagemap", "ImageMapper",
-                               "Image Mapper statement not found in Windows Registry.\r\n"
-                               "Select the file/path of the Image Mapper you wish to use.",
-                               "Select Image Mapper..."},
-                    HelperCase{"FTPClient", "mnuFTP", "FTPClient",
-                               "FTP Client statement not found in Windows Registry.\r\n"
-                               "Select the file/path of the FTP Client you wish to use.",
-                               "Select FTP Client..."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, HelperProgramsTest,
+                         testing::Values(HelperCase{"ImageMapper", "mnuimagemap", "ImageMapper",
+                                                    "Image Mapper statement not found in Windows Registry.\r\n"
+                                                    "Select the file/path of the Image Mapper you wish to use.",
+                                                    "Select Image Mapper..."},
+                                         HelperCase{"FTPClient", "mnuFTP", "FTPClient",
+                                                    "FTP Client statement not found in Windows Registry.\r\n"
+                                                    "Select the file/path of the FTP Client you wish to use.",
+                                                    "Select FTP Client..."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExternalProgramsTest, NotChosenYetMeansCDriveRootInAnyCaseOrNothing) {
   for (const char* stored : {"C:\\", "c:\\", ""}) {
@@ -248,8 +247,8 @@ TEST_F(ExternalProgramsTest, NothingToShow) {
   ws.ActiveEditor()->SetText("<P>");
   ws.appState.DocumentStates[1].Dirty = false;
   ws.Run("mnuLinkBrowser1");
-  EXPECT_EQ(ws.prompts.MessageTexts(),
-            (Texts{std::string(kOpenDocumentFirst), std::string(kOpenDocumentFirst), "Can't open file: " + (dir.path() / "gone.htm").string()}));
+  EXPECT_EQ(ws.prompts.MessageTexts(), (Texts{std::string(kOpenDocumentFirst), std::string(kOpenDocumentFirst),
+                                              "Can't open file: " + (dir.path() / "gone.htm").string()}));
   EXPECT_TRUE(ws.launcher.calls.empty());
 }
 

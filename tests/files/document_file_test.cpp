@@ -56,8 +56,8 @@ TEST(ReadDocumentFile, CannotOpenWithoutReadPermission) {
   ::chmod(locked.c_str(), 0200);
   // Root reads anything, so the reads happen as a user permissions stop; the
   // readable file beside the locked one shows that user reaches the folder.
-  for (const auto& [file, status] : {std::pair{readable, FileReadStatus::Ok},
-                                     std::pair{locked, FileReadStatus::CannotOpen}}) {
+  for (const auto& [file, status] :
+       {std::pair{readable, FileReadStatus::Ok}, std::pair{locked, FileReadStatus::CannotOpen}}) {
     const UnprivilegedRun run =
         RunUnprivileged([&file = file] { return static_cast<int>(ReadDocumentFile(file).status); });
     ASSERT_TRUE(run.ran) << run.error;
@@ -87,10 +87,9 @@ TEST(IsTemplatePath, EndsInQmtInAnyCase) {
     const char* path;
     bool isTemplate;
   };
-  for (const Case& c : {Case{"/p/page.qmt", true}, Case{"/p/PAGE.QMT", true}, Case{"/p/x.QmT", true},
-                        Case{"qmt", true}, Case{"/p/pageqmt", true}, Case{"/p/page.htm", false},
-                        Case{"/p/page.qmt ", false}, Case{"mt", false}, Case{"", false},
-                        Case{"/p/page.qmt.htm", false}})
+  for (const Case& c : {Case{"/p/page.qmt", true}, Case{"/p/PAGE.QMT", true}, Case{"/p/x.QmT", true}, Case{"qmt", true},
+                        Case{"/p/pageqmt", true}, Case{"/p/page.htm", false}, Case{"/p/page.qmt ", false},
+                        Case{"mt", false}, Case{"", false}, Case{"/p/page.qmt.htm", false}})
     EXPECT_EQ(IsTemplatePath(c.path), c.isTemplate) << c.path;
 }
 

@@ -21,7 +21,9 @@ class DocumentFilesTest : public ShellFixture {
   // The file commands on the real windows, returning the window they made.
   struct Files {
     MainWindow& w;
-    DocumentWindow* LoadDocumentFile(const std::string& path) { return w.DocumentInSlot(qm::LoadDocumentFile(w, path)); }
+    DocumentWindow* LoadDocumentFile(const std::string& path) {
+      return w.DocumentInSlot(qm::LoadDocumentFile(w, path));
+    }
     DocumentWindow* LoadUnixFile(const std::string& path) { return w.DocumentInSlot(qm::LoadUnixFile(w, path)); }
     void OpenDocumentDialog() { qm::OpenDocumentDialog(w); }
     void InsertFile() { qm::InsertFile(w); }
@@ -132,7 +134,8 @@ TEST_F(DocumentFilesTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   ASSERT_NE(doc, nullptr);
   doc->editor().SetText(std::string(4096, 'n'));
   // A file size limit makes the write fail part way, as a full disk would.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &old);
   rlimit before{};
@@ -220,7 +223,9 @@ TEST_F(DocumentFilesTest, InsertFilePutsTheBytesAtTheCaret) {
   ed.SetSelStart(1);
   prompts.files.push_back(part.string());
   files().InsertFile();
-  EXPECT_EQ(ed.Text(), std::string("a<HR>\0\xFF" "b", 8));
+  EXPECT_EQ(ed.Text(), std::string("a<HR>\0\xFF"
+                                   "b",
+                                   8));
   EXPECT_EQ(ed.SelStart(), 7);
   EXPECT_EQ(prompts.fileRequests.back().title, "Insert File...");
   prompts.files.push_back(std::nullopt);

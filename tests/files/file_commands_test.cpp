@@ -214,10 +214,10 @@ TEST_F(FileCommandsTest, EveryRowEitherRunsOrAwaitsItsDialog) {
   // without a handler is a misspelt command id: its item would be dead.
   const std::set<std::string_view> later = {};
   // The window, help and options rows are the main window's own.
-  const std::set<std::string_view> shell = {"window.cascade", "window.tileHorizontally", "window.tileVertically",
-                                            "window.arrangeIcons", "window.closeAll", "options.preferences",
-                                            "options.toolbox", "help.contents", "help.howTo",
-                                            "help.tagReference", "help.tutorial", "help.about"};
+  const std::set<std::string_view> shell = {"window.cascade",      "window.tileHorizontally", "window.tileVertically",
+                                            "window.arrangeIcons", "window.closeAll",         "options.preferences",
+                                            "options.toolbox",     "help.contents",           "help.howTo",
+                                            "help.tagReference",   "help.tutorial",           "help.about"};
   for (const CommandRow& row : CommandTable()) {
     if (row.bar == CommandBar::Toolbar || row.command.empty()) continue;
     const CatalogueItem* item = FindCatalogueItem(row.name);

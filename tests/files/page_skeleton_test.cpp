@@ -23,9 +23,20 @@ TEST(PageSkeleton, ShortLongAndFramesetForms) {
   const DateTime t{2026, 12, 16, 19, 5, 0};
   const std::string comment = "<!-- Created on December 16, 2026  at 07:05 PM -->";
   const auto shortPage = Lines(PageSkeleton(SkeletonForm::Short, "Title", " BGCOLOR=\"#FFFFFF\"", t));
-  const std::vector<std::string> want = {
-      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">", "<HTML>", "<HEAD>", "<TITLE>Title</TITLE>",
-      "</HEAD>", "", comment, "", "<BODY BGCOLOR=\"#FFFFFF\">", "", "", "", "</BODY>", "</HTML>"};
+  const std::vector<std::string> want = {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
+                                         "<HTML>",
+                                         "<HEAD>",
+                                         "<TITLE>Title</TITLE>",
+                                         "</HEAD>",
+                                         "",
+                                         comment,
+                                         "",
+                                         "<BODY BGCOLOR=\"#FFFFFF\">",
+                                         "",
+                                         "",
+                                         "",
+                                         "</BODY>",
+                                         "</HTML>"};
   EXPECT_EQ(shortPage, want);
 
   const auto longPage = Lines(PageSkeleton(SkeletonForm::Long, "", "", t));
@@ -35,9 +46,18 @@ TEST(PageSkeleton, ShortLongAndFramesetForms) {
   EXPECT_EQ(longPage[9], "<BODY>");
 
   const auto frames = Lines(PageSkeleton(SkeletonForm::Frameset, "", "", t));
-  const std::vector<std::string> wantFrames = {
-      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">", "<HTML>", "<HEAD>", "<TITLE></TITLE>",
-      "</HEAD>", "", comment, "", "", "", "", "</HTML>"};
+  const std::vector<std::string> wantFrames = {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">",
+                                               "<HTML>",
+                                               "<HEAD>",
+                                               "<TITLE></TITLE>",
+                                               "</HEAD>",
+                                               "",
+                                               comment,
+                                               "",
+                                               "",
+                                               "",
+                                               "",
+                                               "</HTML>"};
   EXPECT_EQ(frames, wantFrames);
 }
 

@@ -99,7 +99,8 @@ TEST(RecentFiles, FreePlacesInTheMiddleCloseUpInsteadOfDuplicating) {
            Case{"gap", {"/A", "Not Used", "/C", "/D"}, {"/N", "/A", "/C", "/D"}},
            Case{"leading gaps", {"Not Used", "Not Used", "Not Used", "/D"}, {"/N", "/D", "Not Used", "Not Used"}},
            Case{"empty value", {"/A", "", "/C", "Not Used"}, {"/N", "/A", "/C", "Not Used"}},
-           Case{"marker with more after it", {"/A", "Not Used yet", "Not Used", "Not Used"},
+           Case{"marker with more after it",
+                {"/A", "Not Used yet", "Not Used", "Not Used"},
                 {"/N", "/A", "Not Used", "Not Used"}},
        }) {
     RecentFixture f;
@@ -117,9 +118,8 @@ TEST(RecentFiles, FreePlaceRule) {
     const char* value;
     bool free;
   };
-  for (const Case& c : {Case{"Not Used", true}, Case{"Not Used!", true}, Case{"", true},
-                        Case{"not used", false}, Case{"Not Use", false}, Case{" Not Used", false},
-                        Case{"/home/x.htm", false}})
+  for (const Case& c : {Case{"Not Used", true}, Case{"Not Used!", true}, Case{"", true}, Case{"not used", false},
+                        Case{"Not Use", false}, Case{" Not Used", false}, Case{"/home/x.htm", false}})
     EXPECT_EQ(IsFreeRecentPlace(c.value), c.free) << c.value;
 }
 

@@ -11,12 +11,10 @@ TEST(UnixLineEnds, ImportPutsACarriageReturnBeforeEveryLineFeed) {
     std::string file;
     std::string text;
   };
-  for (const Case& c : {Case{"three lines", "a\nb\nc", "a\r\nb\r\nc"},
-                        Case{"final line feed", "a\n", "a\r\n"},
-                        Case{"already CR LF", "a\r\nb", "a\r\r\nb"},
-                        Case{"lone CR stays", "a\rb", "a\rb"},
-                        Case{"empty", "", ""},
-                        Case{"NUL and high bytes", std::string("\0\xff\n", 3), std::string("\0\xff\r\n", 4)}})
+  for (const Case& c :
+       {Case{"three lines", "a\nb\nc", "a\r\nb\r\nc"}, Case{"final line feed", "a\n", "a\r\n"},
+        Case{"already CR LF", "a\r\nb", "a\r\r\nb"}, Case{"lone CR stays", "a\rb", "a\rb"}, Case{"empty", "", ""},
+        Case{"NUL and high bytes", std::string("\0\xff\n", 3), std::string("\0\xff\r\n", 4)}})
     EXPECT_EQ(ImportUnixText(c.file), c.text) << c.name;
 }
 
@@ -26,10 +24,8 @@ TEST(UnixLineEnds, ExportDropsEveryCarriageReturnAndEndsWithCrLf) {
     std::string text;
     std::string file;
   };
-  for (const Case& c : {Case{"three lines", "a\r\nb\r\nc", "a\nb\nc\r\n"},
-                        Case{"lone CR", "a\rb", "ab\r\n"},
-                        Case{"empty", "", "\r\n"},
-                        Case{"bare LF", "a\nb", "a\nb\r\n"}})
+  for (const Case& c : {Case{"three lines", "a\r\nb\r\nc", "a\nb\nc\r\n"}, Case{"lone CR", "a\rb", "ab\r\n"},
+                        Case{"empty", "", "\r\n"}, Case{"bare LF", "a\nb", "a\nb\r\n"}})
     EXPECT_EQ(ExportUnixText(c.text), c.file) << c.name;
 }
 

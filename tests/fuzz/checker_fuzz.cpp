@@ -15,12 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(e.position >= 1 && e.position <= n);
     const char at = text[static_cast<size_t>(e.position - 1)];
     switch (e.kind) {
-      case qm::TagErrorKind::MissingLessThan:
-        FUZZ_CHECK(at == '>');
-        break;
-      case qm::TagErrorKind::MissingGreaterThan:
-        FUZZ_CHECK(at == '<');
-        break;
+      case qm::TagErrorKind::MissingLessThan: FUZZ_CHECK(at == '>'); break;
+      case qm::TagErrorKind::MissingGreaterThan: FUZZ_CHECK(at == '<'); break;
       default:
         // An end tag's ">", or the character before a "<" that cut it short.
         FUZZ_CHECK(at == '>' || (e.position < n && text[static_cast<size_t>(e.position)] == '<'));

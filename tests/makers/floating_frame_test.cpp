@@ -33,13 +33,17 @@ TEST(FloatingFrame, WritesTheAttributesInTheirOrder) {
        "<IFRAME SRC=\"page.htm\" HEIGHT=100 WIDTH=200 VSPACE=3 HSPACE=4 FRAMEBORDER=0 SCROLLING=YES ALIGN=Right>\r\n"
        "No frames here.\r\n</IFRAME>"},
       {"None", {{M::kAlign, "None"}}, "<IFRAME SRC=\"page.htm\" HEIGHT=100 WIDTH=200 SCROLLING=NO>\r\n\r\n</IFRAME>"},
-      {"none in any case", {{M::kAlign, "nONE"}},
+      {"none in any case",
+       {{M::kAlign, "nONE"}},
        "<IFRAME SRC=\"page.htm\" HEIGHT=100 WIDTH=200 SCROLLING=NO>\r\n\r\n</IFRAME>"},
-      {"left typed in lower case", {{M::kAlign, "left"}},
+      {"left typed in lower case",
+       {{M::kAlign, "left"}},
        "<IFRAME SRC=\"page.htm\" HEIGHT=100 WIDTH=200 SCROLLING=NO ALIGN=left>\r\n\r\n</IFRAME>"},
-      {"sizes as typed", {{M::kWidth, "50%"}, {M::kHeight, "abc"}, {M::kBorder, "-1"}},
+      {"sizes as typed",
+       {{M::kWidth, "50%"}, {M::kHeight, "abc"}, {M::kBorder, "-1"}},
        "<IFRAME SRC=\"page.htm\" HEIGHT=abc WIDTH=50% FRAMEBORDER=-1 SCROLLING=NO>\r\n\r\n</IFRAME>"},
-      {"markup in the alternative text", {{M::kAltText, "<B>\"x\"</B>"}},
+      {"markup in the alternative text",
+       {{M::kAltText, "<B>\"x\"</B>"}},
        "<IFRAME SRC=\"page.htm\" HEIGHT=100 WIDTH=200 SCROLLING=NO>\r\n<B>\"x\"</B>\r\n</IFRAME>"},
   };
   for (const Case& c : cases) {
@@ -63,7 +67,7 @@ TEST(FloatingFrame, ChecksTheSourceThenBothSizes) {
     std::optional<BuilderMessage> failure;
   };
   const Case cases[] = {
-      {"", "", "", needSource}, {"p", "", "1", needSize}, {"p", "1", "", needSize},
+      {"", "", "", needSource},      {"p", "", "1", needSize},      {"p", "1", "", needSize},
       {"p", " ", " ", std::nullopt}, {" ", "1", "1", std::nullopt},
   };
   for (const Case& c : cases) {

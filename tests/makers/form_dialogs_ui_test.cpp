@@ -190,8 +190,8 @@ TEST_F(FormDialogsTest, FormMakerWritesTheExampleForm) {
     Type(d, "NameText", "who");
     Click(d, "InsertInputButton");
     EXPECT_EQ(d.focusWidget(), Find<QComboBox>(d, "TypeList"));
-    for (const char* field : {"FormText", "NameText", "ValueText", "SizeText", "MaxLengthText", "SrcText", "RowsText",
-                              "ColsText"})
+    for (const char* field :
+         {"FormText", "NameText", "ValueText", "SizeText", "MaxLengthText", "SrcText", "RowsText", "ColsText"})
       EXPECT_TRUE(Find(d, field)->text().isEmpty()) << field;
 
     Choose(d, "Checkbox");

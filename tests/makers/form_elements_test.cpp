@@ -66,21 +66,46 @@ TEST(FormElements, EachTypeWritesItsFieldsAloneAndTogether) {
        "Say: <INPUT TYPE=Password NAME=\"n\" VALUE=\"v\" SIZE=\"5\" MAXLENGTH=\"9\"><BR>\r\n"},
       // Textarea: two blanks before NAME, bare ROWS and COLS, the value as
       // typed between the tags and no line end after the end tag.
-      {"textarea required only", T::Textarea, with(Named("a"), [](auto& f) { f.rows = "3"; f.columns = "40"; }),
+      {"textarea required only", T::Textarea,
+       with(Named("a"),
+            [](auto& f) {
+              f.rows = "3";
+              f.columns = "40";
+            }),
        " <TEXTAREA  NAME=\"a\" ROWS=3 COLS=40>\r\n\r\n</TEXTAREA>"},
       {"textarea form text", T::Textarea,
-       with(Named("a"), [](auto& f) { f.rows = "3"; f.columns = "40"; f.formText = "Address:"; }),
+       with(Named("a"),
+            [](auto& f) {
+              f.rows = "3";
+              f.columns = "40";
+              f.formText = "Address:";
+            }),
        "Address: <TEXTAREA  NAME=\"a\" ROWS=3 COLS=40>\r\n\r\n</TEXTAREA>"},
       {"textarea value", T::Textarea,
-       with(Named("a"), [](auto& f) { f.rows = "3"; f.columns = "40"; f.value = "34 Dover Road"; }),
+       with(Named("a"),
+            [](auto& f) {
+              f.rows = "3";
+              f.columns = "40";
+              f.value = "34 Dover Road";
+            }),
        " <TEXTAREA  NAME=\"a\" ROWS=3 COLS=40>\r\n34 Dover Road\r\n</TEXTAREA>"},
       {"textarea all", T::Textarea, Everything(), "Say: <TEXTAREA  NAME=\"n\" ROWS=3 COLS=40>\r\nv\r\n</TEXTAREA>"},
       // Checkbox and Radio: CHECKED right before ">", else a lone blank.
       {"checkbox unticked", T::Checkbox, with(Named("news"), [](auto& f) { f.value = "yes"; }),
        "<INPUT TYPE=Checkbox NAME=\"news\" VALUE=\"yes\" ><BR>\r\n"},
-      {"checkbox ticked", T::Checkbox, with(Named("news"), [](auto& f) { f.value = "yes"; f.checked = true; }),
+      {"checkbox ticked", T::Checkbox,
+       with(Named("news"),
+            [](auto& f) {
+              f.value = "yes";
+              f.checked = true;
+            }),
        "<INPUT TYPE=Checkbox NAME=\"news\" VALUE=\"yes\" CHECKED><BR>\r\n"},
-      {"checkbox form text", T::Checkbox, with(Named("news"), [](auto& f) { f.value = "yes"; f.formText = "Send news"; }),
+      {"checkbox form text", T::Checkbox,
+       with(Named("news"),
+            [](auto& f) {
+              f.value = "yes";
+              f.formText = "Send news";
+            }),
        "<INPUT TYPE=Checkbox NAME=\"news\" VALUE=\"yes\" >Send news<BR>\r\n"},
       {"checkbox all", T::Checkbox, Everything(), "<INPUT TYPE=Checkbox NAME=\"n\" VALUE=\"v\" CHECKED>Say:<BR>\r\n"},
       {"radio unticked", T::Radio, with(Named("cake"), [](auto& f) { f.value = "c"; }),
@@ -127,7 +152,8 @@ TEST(FormElements, OptionsWriteTheirValueAndSelection) {
   EXPECT_EQ(SelectOptionMarkup(option("Apple Pie", "a", false)), "<OPTION VALUE=\"a\">Apple Pie\r\n");
   EXPECT_EQ(SelectOptionMarkup(option("Apple Pie", "", true)), "<OPTION SELECTED>Apple Pie\r\n");
   EXPECT_EQ(SelectOptionMarkup(option("Apple Pie", "a", true)), "<OPTION VALUE=\"a\" SELECTED>Apple Pie\r\n");
-  EXPECT_EQ(CheckSelectOption(option("", "a", true)), (BuilderMessage{"Please enter required attribute.", "MaxLengthText"}));
+  EXPECT_EQ(CheckSelectOption(option("", "a", true)),
+            (BuilderMessage{"Please enter required attribute.", "MaxLengthText"}));
   EXPECT_EQ(CheckSelectOption(option(" ", "", false)), std::nullopt) << "a blank counts as content";
 }
 
@@ -216,6 +242,7 @@ TEST(FormElements, EachTypeShowsItsRowsMarksAndPreview) {
     bool optionsEnabled;
   };
   const SelectStage S = SelectStage::StartTag;
+  // clang-format off
   const Case cases[] = {
       {std::nullopt, S, {}, FormPreview::None, false, false, false},
       {T::Text, S, {{R::Name, Req}, {R::Value, Opt}, {R::Size, Opt}, {R::MaxLength, Opt}}, FormPreview::Text, true,
@@ -236,6 +263,7 @@ TEST(FormElements, EachTypeShowsItsRowsMarksAndPreview) {
       {T::Submit, S, {{R::Name, Opt}, {R::Value, Opt}}, FormPreview::Submit, true, false, false},
       {T::Reset, S, {{R::Value, Opt}}, FormPreview::Reset, true, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type ? std::string(FormElementTypeName(*c.type)) : "none");
     const FormLayout layout = LayoutFor(c.type, c.stage);

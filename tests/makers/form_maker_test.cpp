@@ -17,9 +17,8 @@ namespace {
 
 using T = FormElementType;
 
-const std::vector<std::string> kAllFields = {"FormText",      "NameText", "ValueText", "SizeText",
-                                             "MaxLengthText", "SrcText",  "RowsText",  "ColsText",
-                                             "CheckedBox",    "MultipleBox"};
+const std::vector<std::string> kAllFields = {"FormText", "NameText", "ValueText", "SizeText",   "MaxLengthText",
+                                             "SrcText",  "RowsText", "ColsText",  "CheckedBox", "MultipleBox"};
 
 class FormMakerTest : public ::testing::Test {
  protected:

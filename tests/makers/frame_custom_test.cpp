@@ -19,7 +19,8 @@ class CustomLayoutGolden : public testing::TestWithParam<int> {};
 
 TEST_P(CustomLayoutGolden, MatchesTheExpectedFrameset) {
   const int layout = GetParam();
-  ExpectGolden("frame_maker/custom_layout_" + std::to_string(layout) + ".htm", CustomFramesFrameset(layout, ExampleUrls()));
+  ExpectGolden("frame_maker/custom_layout_" + std::to_string(layout) + ".htm",
+               CustomFramesFrameset(layout, ExampleUrls()));
 }
 
 INSTANTIATE_TEST_SUITE_P(TenLayouts, CustomLayoutGolden, testing::Range(0, kCustomLayoutCount));

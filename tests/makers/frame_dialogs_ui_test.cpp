@@ -188,7 +188,9 @@ TEST_F(FrameDialogsTest, TheFrameMakersScrollBarsByKeyboard) {
     const struct {
       const char* name;
       int key;
-    } bars[] = {{"VScroll1", Qt::Key_Down}, {"VScroll2", Qt::Key_Down}, {"HScroll1", Qt::Key_Right},
+    } bars[] = {{"VScroll1", Qt::Key_Down},
+                {"VScroll2", Qt::Key_Down},
+                {"HScroll1", Qt::Key_Right},
                 {"HScroll2", Qt::Key_Right}};
     for (const auto& bar : bars) {
       SCOPED_TRACE(bar.name);

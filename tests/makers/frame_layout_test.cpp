@@ -43,7 +43,7 @@ TEST(FrameDividers, CountCellsOfRowsTimesColumns) {
     int rows, columns, cells;
   };
   const Case cases[] = {
-      {0, 0, 0, 0, 1, 1, 1},   {25, 0, 0, 0, 2, 1, 2},  {0, 0, 0, 40, 1, 2, 2}, {20, 60, 0, 0, 3, 1, 3},
+      {0, 0, 0, 0, 1, 1, 1},   {25, 0, 0, 0, 2, 1, 2},   {0, 0, 0, 40, 1, 2, 2},    {20, 60, 0, 0, 3, 1, 3},
       {50, 0, 30, 0, 2, 2, 4}, {20, 60, 50, 0, 3, 2, 6}, {20, 60, 30, 70, 3, 3, 9}, {50, 50, 50, 50, 1, 1, 1},
   };
   for (const Case& c : cases) {
@@ -85,7 +85,8 @@ class FrameMakerGolden : public testing::TestWithParam<GoldenCase> {};
 TEST_P(FrameMakerGolden, MatchesTheExpectedFrameset) {
   const GoldenCase& c = GetParam();
   const FrameGrid grid = GridFromDividers(c.r1, c.r2, c.c1, c.c2);
-  ExpectGolden(std::string("frame_maker/") + c.file, FrameMakerFrameset(grid, c.border, c.spacing, Cells(grid.CellCount())));
+  ExpectGolden(std::string("frame_maker/") + c.file,
+               FrameMakerFrameset(grid, c.border, c.spacing, Cells(grid.CellCount())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dividers, FrameMakerGolden,
@@ -99,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Dividers, FrameMakerGolden,
 
 TEST(FrameMakerFrameset, MissingCellTagsAreWrittenEmpty) {
   const std::string text = FrameMakerFrameset(GridFromDividers(50, 0, 0, 0), false, "", {"<FRAME>"});
-  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")),
-            "<FRAMESET ROWS=\"50%,*\" FRAMEBORDER=0>\r\n     <FRAME>\r\n     ");
+  EXPECT_EQ(text.substr(0, text.find("\r\n\r\n")), "<FRAMESET ROWS=\"50%,*\" FRAMEBORDER=0>\r\n     <FRAME>\r\n     ");
 }
 
 }  // namespace

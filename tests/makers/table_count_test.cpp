@@ -24,14 +24,14 @@ TEST(TablePropertiesCount, GivesTenForNothingAndRefusesWhatLeavesOneToFifty) {
       {"", 10, ""},
       {"0", 10, ""},
       {"0.0", 10, ""},
-      {"abc", 10, ""},     // starts with no number: value 0
-      {"   ", 10, ""},     // blanks only
+      {"abc", 10, ""},  // starts with no number: value 0
+      {"   ", 10, ""},  // blanks only
       {"x5", 10, ""},
       {"-0", 10, ""},
       {"1", 1, ""},
       {"7", 7, ""},
-      {" 7 ", 7, ""},      // blanks around a number
-      {"2.6", 3, ""},      // rounded
+      {" 7 ", 7, ""},  // blanks around a number
+      {"2.6", 3, ""},  // rounded
       {"2.4", 2, ""},
       {"50", 50, ""},
       {"+12", 12, ""},
@@ -66,9 +66,18 @@ TEST(TableResizeCount, WaitsWhileTypingAndRefusesCountsOutsideOneToFifty) {
     A action;
     int count;
   } cases[] = {
-      {"", A::Ignore, 0},    {"0", A::Ignore, 0},    {"-", A::Ignore, 0},   {"5x", A::Ignore, 0},
-      {"abc", A::Ignore, 0}, {"3", A::Resize, 3},    {"2.6", A::Resize, 3}, {"50", A::Resize, 50},
-      {"51", A::Refuse, 0},  {"-3", A::Refuse, 0},   {"0.2", A::Refuse, 0}, {"1e99", A::Ignore, 0},
+      {"", A::Ignore, 0},
+      {"0", A::Ignore, 0},
+      {"-", A::Ignore, 0},
+      {"5x", A::Ignore, 0},
+      {"abc", A::Ignore, 0},
+      {"3", A::Resize, 3},
+      {"2.6", A::Resize, 3},
+      {"50", A::Resize, 50},
+      {"51", A::Refuse, 0},
+      {"-3", A::Refuse, 0},
+      {"0.2", A::Refuse, 0},
+      {"1e99", A::Ignore, 0},
       {"123456789012345678901234567890", A::Refuse, 0},
   };
   for (const auto& c : cases) {

@@ -213,11 +213,10 @@ TEST_F(TableDialogsTest, ARangeTakesTheFieldsButTypedFontNamesReachOnlyTheCurren
   const char* range = " ROWSPAN=2 VALIGN=Top BGCOLOR=GGGGGG";
   EXPECT_EQ(Text(),
             "a" +
-                Table("<TABLE>",
-                      {Cell(" ROWSPAN=2 ALIGN=Left VALIGN=Top BGCOLOR=GGGGGG><FONT FACE=\"Times New Roman\"", "a</FONT>",
-                            "TH") +
-                           Cell(range, "", "TH") + Cell("", ""),
-                       Cell(range, "", "TH") + Cell(range, "", "TH") + Cell("", "")}) +
+                Table("<TABLE>", {Cell(" ROWSPAN=2 ALIGN=Left VALIGN=Top BGCOLOR=GGGGGG><FONT FACE=\"Times New Roman\"",
+                                       "a</FONT>", "TH") +
+                                      Cell(range, "", "TH") + Cell("", ""),
+                                  Cell(range, "", "TH") + Cell(range, "", "TH") + Cell("", "")}) +
                 "b");
 }
 
@@ -232,11 +231,14 @@ TEST_F(TableDialogsTest, BorderColoursOnlyForABorderedTable) {
   });
   const std::string empty = "a" + Table("<TABLE>", {Cell("", "")}) + "b";
   EXPECT_EQ(Text(), empty);
-  Maker("1", "1", [&](QWidget& d) {
-    for (const char* name : {"Text7", "Text8", "Text9"}) EXPECT_TRUE(Find(d, name)->isEnabled()) << name;
-    Key(&d, Qt::Key_Escape);
-    EXPECT_FALSE(d.isVisible());
-  }, [](QWidget& props) { Find<QCheckBox>(props, "Check1")->setChecked(true); });
+  Maker(
+      "1", "1",
+      [&](QWidget& d) {
+        for (const char* name : {"Text7", "Text8", "Text9"}) EXPECT_TRUE(Find(d, name)->isEnabled()) << name;
+        Key(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+      },
+      [](QWidget& props) { Find<QCheckBox>(props, "Check1")->setChecked(true); });
   EXPECT_EQ(Text(), empty) << "Escape is Cancel";
 }
 
@@ -264,11 +266,11 @@ TEST_F(TableDialogsTest, LongTextsAndResizesAreRefusedWithMessages) {
     EXPECT_EQ(grid->columnCount(), 2);
     Find<QPushButton>(d, "Command1")->click();
   });
-  EXPECT_EQ(ws.prompts.MessageTexts(),
-            (std::vector<std::string>{"The maximum number of characters in each cell is 255.",
-                                      "The number of table rows must be from 1 to 50.",
-                                      "The number of table rows must be from 1 to 50.",
-                                      "The number of table rows must be from 1 to 50."}));
+  EXPECT_EQ(
+      ws.prompts.MessageTexts(),
+      (std::vector<std::string>{
+          "The maximum number of characters in each cell is 255.", "The number of table rows must be from 1 to 50.",
+          "The number of table rows must be from 1 to 50.", "The number of table rows must be from 1 to 50."}));
   const std::string x255(255, 'x');
   EXPECT_EQ(Text(), "a" +
                         Table("<TABLE>", {Cell("", x255.c_str()) + Cell("", ""), Cell("", "") + Cell("", ""),
@@ -291,8 +293,9 @@ TEST_F(TableDialogsTest, ACellIsNeverCutInsideAReferenceAndTheCutIsSaid) {
     text->setText(QString(250, 'c') + euro + "d");
     Find<QPushButton>(d, "Command1")->click();
   });
-  EXPECT_EQ(ws.prompts.MessageTexts(), (std::vector<std::string>{"The cell text was too long and its end was cut off.",
-                                                                 "The cell text was too long and its end was cut off."}));
+  EXPECT_EQ(ws.prompts.MessageTexts(),
+            (std::vector<std::string>{"The cell text was too long and its end was cut off.",
+                                      "The cell text was too long and its end was cut off."}));
   EXPECT_EQ(Text(), "a" +
                         Table("<TABLE>", {Cell("", std::string(254, 'a').c_str()),
                                           Cell("", (std::string(248, 'b') + "&#8364;").c_str()),

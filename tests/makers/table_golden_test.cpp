@@ -90,11 +90,18 @@ const GoldenCase kCases[] = {
        });
        TableGrid grid(s.rows, s.columns);
        Text(grid, {1, 1}, "All");
-       const std::pair<CellProp, const char*> props[] = {
-           {CellProp::ColSpan, "2"},          {CellProp::RowSpan, "2"},           {CellProp::Align, "Right"},
-           {CellProp::VAlign, "Bottom"},      {CellProp::BgColor, "FF0000"},      {CellProp::BorderColor, "00FF00"},
-           {CellProp::BorderColorLight, "0000FF"}, {CellProp::BorderColorDark, "123456"}, {CellProp::Header, "1"},
-           {CellProp::FontFace, "Times New Roman"}, {CellProp::FontSize, "7"},    {CellProp::FontColor, "ABCDEF"}};
+       const std::pair<CellProp, const char*> props[] = {{CellProp::ColSpan, "2"},
+                                                         {CellProp::RowSpan, "2"},
+                                                         {CellProp::Align, "Right"},
+                                                         {CellProp::VAlign, "Bottom"},
+                                                         {CellProp::BgColor, "FF0000"},
+                                                         {CellProp::BorderColor, "00FF00"},
+                                                         {CellProp::BorderColorLight, "0000FF"},
+                                                         {CellProp::BorderColorDark, "123456"},
+                                                         {CellProp::Header, "1"},
+                                                         {CellProp::FontFace, "Times New Roman"},
+                                                         {CellProp::FontSize, "7"},
+                                                         {CellProp::FontColor, "ABCDEF"}};
        for (const auto& [prop, value] : props) grid.SetProp(prop, value, Scope::Selection);
        Text(grid, {2, 2}, "face only");
        grid.SetProp(CellProp::FontFace, "Courier New", Scope::Selection);

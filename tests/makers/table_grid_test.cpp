@@ -118,11 +118,13 @@ TEST(HexColorToRgb, ReadsSixDigitsAndCountsEverythingElseAsZero) {
   const struct {
     const char* text;
     Rgb rgb;
-  } cases[] = {
-      {"FF0000", {255, 0, 0}},   {"00ff80", {0, 255, 128}}, {"", {192, 192, 192}},
-      {"GGGGGG", {0, 0, 0}},     {"F", {240, 0, 0}},        {"12345678", {0x12, 0x34, 0x56}},
-      {"#FF00FF", {15, 240, 15}},  // the "#" is a digit 0, shifting the others
-  };
+  } cases
+      [] =
+          {
+              {"FF0000", {255, 0, 0}},    {"00ff80", {0, 255, 128}}, {"", {192, 192, 192}},
+              {"GGGGGG", {0, 0, 0}},      {"F", {240, 0, 0}},        {"12345678", {0x12, 0x34, 0x56}},
+              {"#FF00FF", {15, 240, 15}},  // the "#" is a digit 0, shifting the others
+          };
   for (const auto& c : cases) EXPECT_EQ(HexColorToRgb(c.text), c.rgb) << c.text;
 }
 

@@ -69,22 +69,31 @@ TEST_F(WebWizardTest, EachButtonOutOfOrderIsRefusedAndWritesNothing) {
     const char* focus;
   };
   const std::vector<Case> cases = {
-      {{}, WizardStep::Head,
-       "Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title.", "txtTitle"},
-      {{}, WizardStep::Body,
+      {{},
+       WizardStep::Head,
+       "Go to Previous Web Wizard screen and insert <HTML></HTML> tags before inserting the Title.",
+       "txtTitle"},
+      {{},
+       WizardStep::Body,
        "Go to Previous Web Wizard screen and insert <HTML></HTML> and <HEAD> tags before inserting the BODY tags.",
        ""},
-      {{WizardStep::Html}, WizardStep::Body,
+      {{WizardStep::Html},
+       WizardStep::Body,
        "Go to Previous Web Wizard screen and insert <HTML></HTML> and <HEAD> tags before inserting the BODY tags.",
        ""},
-      {{WizardStep::Html, WizardStep::Head}, WizardStep::Text,
-       "Go to Previous Web Wizard screens and insert required HTML tags before inserting the text.", "txtText"},
-      {{}, WizardStep::Hypertext,
+      {{WizardStep::Html, WizardStep::Head},
+       WizardStep::Text,
+       "Go to Previous Web Wizard screens and insert required HTML tags before inserting the text.",
+       "txtText"},
+      {{},
+       WizardStep::Hypertext,
        "Go to Previous Web Wizard screens and insert required HTML tags before inserting the hypertext.",
        "txtHypertext"},
       // Text and body are in, but not the hypertext: still the image's message.
-      {{WizardStep::Html, WizardStep::Head, WizardStep::Body, WizardStep::Text}, WizardStep::Image,
-       "Go to Previous Web Wizard screens and insert required HTML tags before inserting the image.", "txtImage"},
+      {{WizardStep::Html, WizardStep::Head, WizardStep::Body, WizardStep::Text},
+       WizardStep::Image,
+       "Go to Previous Web Wizard screens and insert required HTML tags before inserting the image.",
+       "txtImage"},
   };
   for (const Case& c : cases) {
     FakeWorkspace fresh;

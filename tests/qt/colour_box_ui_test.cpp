@@ -16,7 +16,8 @@ TEST(ColourBox, AChosenColourFillsTheFieldAndPaintsTheBoxACancelLeavesBoth) {
   QWidget dialog;
   auto* field = new QLineEdit("123456", &dialog);
   std::optional<std::string> answer = "FF0F00";
-  ColourBox box(field, [&] { return answer; }, &dialog);
+  ColourBox box(
+      field, [&] { return answer; }, &dialog);
   const auto click = [&] {
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);

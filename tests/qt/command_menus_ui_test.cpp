@@ -22,8 +22,10 @@ namespace {
 void Walk(const QMenu* menu, const std::string& path, std::string& out) {
   for (const QAction* action : menu->actions()) {
     out += path + " | " + action->objectName().toStdString();
-    if (action->isSeparator()) out += " ----";
-    else out += " \"" + action->text().toStdString() + "\"";
+    if (action->isSeparator())
+      out += " ----";
+    else
+      out += " \"" + action->text().toStdString() + "\"";
     const std::string shortcut = action->shortcut().toString(QKeySequence::PortableText).toStdString();
     if (!shortcut.empty()) out += " " + shortcut;
     if (!action->isEnabled()) out += " disabled";

@@ -34,10 +34,8 @@ namespace {
 constexpr const char* kOpenFilter =
     "All Files (*.*)|*.*|Text Files (*.txt)|*.txt|HTML Files (*.htm, *.html)|*.htm;*.html|"
     "Quillmark Template (*.qmt)|*.qmt";
-constexpr const char* kImportFilter =
-    "All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html";
-constexpr const char* kProgramFilter =
-    "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
+constexpr const char* kImportFilter = "All Files (*.*)|*.*|UNIX HTML Files (*.htm, *.html)|*.htm;*.html";
+constexpr const char* kProgramFilter = "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat";
 
 constexpr const char* kLatin1Name = "caf\xE9.htm";
 constexpr const char* kLatin1Shown = "caf\xC3\xA9.htm";  // "café.htm"
@@ -57,8 +55,7 @@ void OnNextModal(QTimer& poll, std::function<void(T&)> act) {
 
 // Opens the dialog through the prompts and hands it to `drive`; the dialog is
 // cancelled afterwards unless `drive` closed it.
-std::optional<std::string> RunOpen(const FileDialogRequest& request,
-                                   const std::function<void(QDialog&)>& drive) {
+std::optional<std::string> RunOpen(const FileDialogRequest& request, const std::function<void(QDialog&)>& drive) {
   QtPrompts prompts;
   // A message nobody expected would wait for an answer for ever: fail the
   // test and close it instead. Expected ones are answered within a tick.
@@ -121,9 +118,7 @@ void TypeName(QDialog& dialog, const std::string& text) {
   QTest::keyClick(&name, Qt::Key_Return);
 }
 
-std::string LookIn(QDialog& dialog) {
-  return Child<QLineEdit>(dialog, "LookIn").text().toStdString();
-}
+std::string LookIn(QDialog& dialog) { return Child<QLineEdit>(dialog, "LookIn").text().toStdString(); }
 
 std::string ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -137,12 +132,10 @@ class OpenFileDialogTest : public ::testing::Test {
  protected:
   OpenFileDialogTest() {
     temp.WriteFile(kLatin1Name, "<p>caf\xE9</p>");
-    for (const char* name : {"page.htm", "OLD.HTML", "notes.txt", "README", "setup.exe"})
-      temp.WriteFile(name, "x");
+    for (const char* name : {"page.htm", "OLD.HTML", "notes.txt", "README", "setup.exe"}) temp.WriteFile(name, "x");
     temp.WriteFile("sub/inner.htm", "inner");
     const auto tool = temp.WriteFile("tool", "#!/bin/sh\n");
-    std::filesystem::permissions(tool, std::filesystem::perms::owner_exec,
-                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
   }
 
   FileDialogRequest Request(const char* filter = kOpenFilter, int index = 3) const {
@@ -211,30 +204,27 @@ TEST_P(OpenDialogTypes, ShowTheDescriptionsAsGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Filters, OpenDialogTypes,
     ::testing::Values(
-        TypesCase{"Open", kOpenFilter, 3, 2,
-                  {"All Files (*.*)", "Text Files (*.txt)", "HTML Files (*.htm, *.html)",
-                   "Quillmark Template (*.qmt)"}},
-        TypesCase{"UnixImport", kImportFilter, 2, 1,
-                  {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}},
-        TypesCase{"Programs", kProgramFilter, 2, 1,
-                  {"All Files (*.*)", "EXE Files (*.exe)", "BAT Files (*.bat)"}},
-        TypesCase{"IndexBelowTheList", kImportFilter, 0, 0,
-                  {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}},
-        TypesCase{"IndexPastTheList", kImportFilter, 9, 1,
-                  {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}}),
+        TypesCase{
+            "Open",
+            kOpenFilter,
+            3,
+            2,
+            {"All Files (*.*)", "Text Files (*.txt)", "HTML Files (*.htm, *.html)", "Quillmark Template (*.qmt)"}},
+        TypesCase{"UnixImport", kImportFilter, 2, 1, {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}},
+        TypesCase{"Programs", kProgramFilter, 2, 1, {"All Files (*.*)", "EXE Files (*.exe)", "BAT Files (*.bat)"}},
+        TypesCase{"IndexBelowTheList", kImportFilter, 0, 0, {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}},
+        TypesCase{"IndexPastTheList", kImportFilter, 9, 1, {"All Files (*.*)", "UNIX HTML Files (*.htm, *.html)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Each type lists the folders and its files, "*.*" including names without a
 // dot; changing the type lists again.
 TEST_F(OpenFileDialogTest, EachTypeListsItsFiles) {
   RunOpen(Request(), [&](QDialog& dialog) {
-    EXPECT_EQ(Listed(dialog),
-              (std::vector<std::string>{"sub", kLatin1Shown, "OLD.HTML", "page.htm"}));
+    EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"sub", kLatin1Shown, "OLD.HTML", "page.htm"}));
     auto& types = Child<QComboBox>(dialog, "FileTypes");
     types.setCurrentIndex(0);
-    EXPECT_EQ(Listed(dialog),
-              (std::vector<std::string>{"sub", kLatin1Shown, "notes.txt", "OLD.HTML", "page.htm",
-                                        "README", "setup.exe", "tool"}));
+    EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"sub", kLatin1Shown, "notes.txt", "OLD.HTML", "page.htm",
+                                                        "README", "setup.exe", "tool"}));
     types.setCurrentIndex(1);
     EXPECT_EQ(Listed(dialog), (std::vector<std::string>{"sub", "notes.txt"}));
     types.setCurrentIndex(3);
@@ -307,21 +297,19 @@ class OpenTypedName : public OpenFileDialogTest, public ::testing::WithParamInte
 
 TEST_P(OpenTypedName, ChoosesTheFileNamed) {
   const TypedCase& c = GetParam();
-  const auto chosen = RunOpen(Request(), [&](QDialog& dialog) {
-    TypeName(dialog, c.absolute ? folder + "/" + c.typed : c.typed);
-  });
+  const auto chosen =
+      RunOpen(Request(), [&](QDialog& dialog) { TypeName(dialog, c.absolute ? folder + "/" + c.typed : c.typed); });
   EXPECT_EQ(chosen, folder + "/" + c.chosen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, OpenTypedName,
-    ::testing::Values(TypedCase{"Listed", "page.htm", false, "page.htm"},
-                      TypedCase{"ListedLatin1", kLatin1Shown, false, kLatin1Name},
-                      TypedCase{"NotListedByTheType", "notes.txt", false, "notes.txt"},
-                      TypedCase{"Relative", "sub/inner.htm", false, "sub/inner.htm"},
-                      TypedCase{"Absolute", "sub/inner.htm", true, "sub/inner.htm"},
-                      TypedCase{"ThroughDots", "sub/../page.htm", false, "page.htm"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, OpenTypedName,
+                         ::testing::Values(TypedCase{"Listed", "page.htm", false, "page.htm"},
+                                           TypedCase{"ListedLatin1", kLatin1Shown, false, kLatin1Name},
+                                           TypedCase{"NotListedByTheType", "notes.txt", false, "notes.txt"},
+                                           TypedCase{"Relative", "sub/inner.htm", false, "sub/inner.htm"},
+                                           TypedCase{"Absolute", "sub/inner.htm", true, "sub/inner.htm"},
+                                           TypedCase{"ThroughDots", "sub/../page.htm", false, "page.htm"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A typed folder is gone into, and the name field is cleared for the next name.
 TEST_F(OpenFileDialogTest, ATypedFolderIsGoneInto) {
@@ -376,9 +364,7 @@ TEST_F(OpenFileDialogTest, AMissingStartFolderMeansHome) {
   ASSERT_TRUE(home && std::filesystem::is_directory(home));
   FileDialogRequest request = Request();
   request.startFolder = "c:\\";
-  RunOpen(request, [&](QDialog& dialog) {
-    EXPECT_EQ(LookIn(dialog), ShownName(ResolvePath("/", home)));
-  });
+  RunOpen(request, [&](QDialog& dialog) { EXPECT_EQ(LookIn(dialog), ShownName(ResolvePath("/", home))); });
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST(ProcessLauncher, ArgumentsArriveWholeAsTheirBytes) {
   const std::string out = (dir.path() / "out").string();
   const std::string odd = "a b;echo no $HOME 'q\" caf\xE9.htm";
   ProcessLauncher launcher;
-  ASSERT_TRUE(launcher.Start("/bin/sh", {"-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3.tmp\" && mv \"$3.tmp\" \"$3\"",
-                                         "sh", odd, "", out}));
+  ASSERT_TRUE(launcher.Start(
+      "/bin/sh", {"-c", "printf '%s|%s' \"$1\" \"$2\" > \"$3.tmp\" && mv \"$3.tmp\" \"$3\"", "sh", odd, "", out}));
   for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(TempDir::ReadFile(out), odd + "|");

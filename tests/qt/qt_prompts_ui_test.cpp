@@ -58,24 +58,23 @@ class SaveDialogTypes : public ::testing::TestWithParam<TypesCase> {};
 TEST_P(SaveDialogTypes, ShowTheDescriptionsAsGiven) {
   const TypesCase& c = GetParam();
   QtPrompts prompts;
-  FileDialogRequest request{"Export", c.filter, c.selected, QDir::tempPath().toStdString(), "",
-                            false};
-  WithDialog([&] { return prompts.SaveFile(request); }, [&](QFileDialog& dialog) {
-    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
-    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
-    ASSERT_NE(types, nullptr);
-    std::vector<std::string> shown;
-    for (int i = 0; i < types->count(); ++i) shown.push_back(types->itemText(i).toStdString());
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(types->currentIndex(), c.selected - 1);
-  });
+  FileDialogRequest request{"Export", c.filter, c.selected, QDir::tempPath().toStdString(), "", false};
+  WithDialog([&] { return prompts.SaveFile(request); },
+             [&](QFileDialog& dialog) {
+               EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+               auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+               ASSERT_NE(types, nullptr);
+               std::vector<std::string> shown;
+               for (int i = 0; i < types->count(); ++i) shown.push_back(types->itemText(i).toStdString());
+               EXPECT_EQ(shown, c.shown);
+               EXPECT_EQ(types->currentIndex(), c.selected - 1);
+             });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, SaveDialogTypes,
-    ::testing::Values(TypesCase{"UnixExport", kExportFilter, 3,
-                                {"All Files (*.*)", "Text Files (*.txt)",
-                                 "HTML Files (*.htm, *.html)"}}),
+    ::testing::Values(TypesCase{
+        "UnixExport", kExportFilter, 3, {"All Files (*.*)", "Text Files (*.txt)", "HTML Files (*.htm, *.html)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST(UiPolicy, AnAccessKeyIsNeverTypedIntoAField) {
   QTest::keyClick(field, Qt::Key_F, Qt::AltModifier);  // a disabled button's key
   QTest::keyClick(field, Qt::Key_Z, Qt::AltModifier);  // nobody's key
   EXPECT_EQ(field->text(), "");
-  QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);  // an enabled button's key still works
+  QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);                         // an enabled button's key still works
   for (int wait = 0; wait < 100 && cancelled == 0; ++wait) QTest::qWait(10);  // it clicks animated
   EXPECT_EQ(cancelled, 1);
   QTest::keyClicks(field, "fz");  // plain typing is untouched
@@ -195,14 +195,18 @@ TEST(WindowPlace, PromptsOpenOverTheDialogThatAsked) {
   // Opened from a modal dialog, a message box and the colour picker belong
   // over that dialog, not over the main window or in a corner.
   QTimer::singleShot(0, &owner, [&] {
-    WhileShown<QMessageBox>([&] { prompts.Message("A message", "Quillmark 97", MessageButtons::Ok, MessageIcon::None); },
-                            [&](QMessageBox& box) {
-                              EXPECT_LE((box.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
-                            });
-    WhileShown<QColorDialog>([&] { prompts.ChooseColor(Rgb{1, 2, 3}); },
-                             [&](QColorDialog& picker) {
-                               EXPECT_LE((picker.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
-                             });
+    WhileShown<QMessageBox>(
+        [&] { prompts.Message("A message", "Quillmark 97", MessageButtons::Ok, MessageIcon::None); },
+        [&](QMessageBox& box) {
+          EXPECT_LE((box.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+        });
+    WhileShown<QColorDialog>(
+        [&] {
+          prompts.ChooseColor(Rgb{1, 2, 3});
+        },
+        [&](QColorDialog& picker) {
+          EXPECT_LE((picker.frameGeometry().center() - owner.frameGeometry().center()).manhattanLength(), 2);
+        });
     owner.reject();
   });
   owner.exec();

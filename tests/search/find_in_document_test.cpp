@@ -26,27 +26,25 @@ TEST_P(FindMatchTest, TakesTheFirstCandidateInItsDirection) {
 }
 
 // "cat cat cat": matches at 0, 4 and 8.
-INSTANTIATE_TEST_SUITE_P(
-    Search, FindMatchTest,
-    ::testing::Values(MatchCase{"DownFromZero", "cat cat cat", "cat", 0, true, 0},
-                      MatchCase{"DownStartsAtFromItself", "cat cat cat", "cat", 4, true, 4},
-                      MatchCase{"DownSkipsAMatchStartedBefore", "cat cat cat", "cat", 5, true, 8},
-                      MatchCase{"DownPastTheEnd", "cat", "cat", 4, true, -1},
-                      MatchCase{"DownAtTheEnd", "cat", "cat", 3, true, -1},
-                      MatchCase{"UpTriesFromMinusTwo", "cat cat cat", "cat", 10, false, 8},
-                      MatchCase{"UpMissesAMatchAtFromMinusOne", "xcat", "cat", 2, false, -1},
-                      MatchCase{"UpFromAMatchStartPlusOneTakesThePrevious", "cat cat cat", "cat", 9, false, 4},
-                      MatchCase{"UpFromTheStartFindsNothing", "cat", "cat", 0, false, -1},
-                      MatchCase{"UpFromOneFindsNothing", "cat", "cat", 1, false, -1},
-                      MatchCase{"UpFromTwoTriesOnlyZero", "cat", "cat", 2, false, 0},
-                      MatchCase{"UpPastTheEndTriesTheLastFit", "xcat", "cat", 100, false, 1},
-                      MatchCase{"EmptyPatternFindsNothing", "cat", "", 0, true, -1},
-                      MatchCase{"LongerThanTheText", "ca", "cat", 0, true, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Search, FindMatchTest,
+                         ::testing::Values(MatchCase{"DownFromZero", "cat cat cat", "cat", 0, true, 0},
+                                           MatchCase{"DownStartsAtFromItself", "cat cat cat", "cat", 4, true, 4},
+                                           MatchCase{"DownSkipsAMatchStartedBefore", "cat cat cat", "cat", 5, true, 8},
+                                           MatchCase{"DownPastTheEnd", "cat", "cat", 4, true, -1},
+                                           MatchCase{"DownAtTheEnd", "cat", "cat", 3, true, -1},
+                                           MatchCase{"UpTriesFromMinusTwo", "cat cat cat", "cat", 10, false, 8},
+                                           MatchCase{"UpMissesAMatchAtFromMinusOne", "xcat", "cat", 2, false, -1},
+                                           MatchCase{"UpFromAMatchStartPlusOneTakesThePrevious", "cat cat cat", "cat",
+                                                     9, false, 4},
+                                           MatchCase{"UpFromTheStartFindsNothing", "cat", "cat", 0, false, -1},
+                                           MatchCase{"UpFromOneFindsNothing", "cat", "cat", 1, false, -1},
+                                           MatchCase{"UpFromTwoTriesOnlyZero", "cat", "cat", 2, false, 0},
+                                           MatchCase{"UpPastTheEndTriesTheLastFit", "xcat", "cat", 100, false, 1},
+                                           MatchCase{"EmptyPatternFindsNothing", "cat", "", 0, true, -1},
+                                           MatchCase{"LongerThanTheText", "ca", "cat", 0, true, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SearchUpper, RaisesLatin1LettersOnly) {
-  EXPECT_EQ(SearchUpper("abz<\xE9\xF7\xFF\x80>"), "ABZ<\xC9\xF7\xFF\x80>");
-}
+TEST(SearchUpper, RaisesLatin1LettersOnly) { EXPECT_EQ(SearchUpper("abz<\xE9\xF7\xFF\x80>"), "ABZ<\xC9\xF7\xFF\x80>"); }
 
 // A document window with `text` and the caret at `caret`.
 struct Doc {

@@ -64,10 +64,10 @@ TEST(ReplaceEveryMatch, EndsAndNeverSearchesItsOwnReplacements) {
   const Case cases[] = {
       {"<B>a</B><b>", "<B>", "<STRONG>", false, "<STRONG>a</B><STRONG>", 2},
       {"<B>a</B><b>", "<B>", "<STRONG>", true, "<STRONG>a</B><b>", 1},
-      {"aaa", "a", "aa", true, "aaaaaa", 3},          // the replacement holds the search text
-      {"a-b-c", "-", "", true, "abc", 2},             // an empty replacement
-      {"aaaa", "aa", "b", true, "bb", 2},             // matches do not overlap
-      {"x", "", "y", true, "x", 0},                   // nothing to look for
+      {"aaa", "a", "aa", true, "aaaaaa", 3},                 // the replacement holds the search text
+      {"a-b-c", "-", "", true, "abc", 2},                    // an empty replacement
+      {"aaaa", "aa", "b", true, "bb", 2},                    // matches do not overlap
+      {"x", "", "y", true, "x", 0},                          // nothing to look for
       {"caf\xE9 CAF\xC9", "caf\xC9", "t", false, "t t", 2},  // Latin-1 letters in either case
   };
   for (const Case& c : cases) {
@@ -117,12 +117,12 @@ TEST_F(GlobalReplaceTest, FilesFromTheLimitOnAreReportedAndLeftAlone) {
   }
   Replace(names, "<B>", "<I>");
   for (const Case& c : cases) {
-    const std::string want = c.processed ? "<I>" + std::string(c.size - 3, 'x') + "\r\n" : "<B>" + std::string(c.size - 3, 'x');
+    const std::string want =
+        c.processed ? "<I>" + std::string(c.size - 3, 'x') + "\r\n" : "<B>" + std::string(c.size - 3, 'x');
     EXPECT_EQ(Read(c.name), want) << c.name;
   }
-  EXPECT_EQ(ws.prompts.MessageTexts(),
-            Texts{ReplacedCountMessage(2, 3) + "\r\n\r\nThese files were not changed:\r\n" + Path("over.htm") + ": " +
-                  kTooLargeReason});
+  EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ReplacedCountMessage(2, 3) + "\r\n\r\nThese files were not changed:\r\n" +
+                                             Path("over.htm") + ": " + kTooLargeReason});
 }
 
 TEST_F(GlobalReplaceTest, UnreadableAndUnsavedOpenFilesAreReportedAndTheRunGoesOn) {
@@ -143,8 +143,8 @@ TEST_F(GlobalReplaceTest, UnreadableAndUnsavedOpenFilesAreReportedAndTheRunGoesO
   // One message at the end, with every file left alone and why.
   EXPECT_EQ(ws.prompts.MessageTexts(),
             Texts{"Text has been replaced in 2 of 5 files.\r\n\r\nThese files were not changed:\r\n" +
-                  Path("gone.htm") + ": " + kCannotOpenReason + "\r\n" + Path("folder.htm") + ": " +
-                  kCannotOpenReason + "\r\n" + Path("open.htm") + ": " + kUnsavedOpenReason});
+                  Path("gone.htm") + ": " + kCannotOpenReason + "\r\n" + Path("folder.htm") + ": " + kCannotOpenReason +
+                  "\r\n" + Path("open.htm") + ": " + kUnsavedOpenReason});
   EXPECT_EQ(ws.prompts.messages[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(Read("open.htm"), "<B>on disk");
   EXPECT_EQ(Read("clean.htm"), "<I>clean\r\n");
@@ -171,7 +171,7 @@ TEST_F(GlobalReplaceTest, UndoPutsBackEveryByteOfTheLastRun) {
   EXPECT_FALSE(CanUndoLastReplace(ws));
   Replace({"a.htm", "b.htm"}, "<B>", "<I>");
   Replace({"c.htm"}, "<B>", "<I>");  // the last run replaces the backup of the one before
-  FakeWorkspace later;  // the program started again
+  FakeWorkspace later;               // the program started again
   later.appState.globalReplace = ws.appState.globalReplace;
   ASSERT_TRUE(CanUndoLastReplace(later));
   EXPECT_EQ(UndoLastReplace(later), 1);
@@ -245,8 +245,7 @@ TEST_F(GlobalReplaceTest, AReadOnlyFileAndAFailedWriteLeaveThoseFilesWhole) {
     user.appState.globalReplace.backupFolder = out + "/backup";
     RunGlobalReplace(user, site, {"a.htm", "locked.htm", "grows.htm", "d.htm"}, "<B>", "<I>bbbb");
     std::ofstream log(out + "/messages");
-    for (const auto& m : user.prompts.messages)
-      log << m.text << '|' << static_cast<int>(m.icon) << '\n';
+    for (const auto& m : user.prompts.messages) log << m.text << '|' << static_cast<int>(m.icon) << '\n';
     return 0;
   });
   ASSERT_TRUE(run.ran) << run.error;
@@ -256,8 +255,8 @@ TEST_F(GlobalReplaceTest, AReadOnlyFileAndAFailedWriteLeaveThoseFilesWhole) {
   EXPECT_EQ(Read("grows.htm"), grows);
   EXPECT_EQ(Read("d.htm"), "<I>bbbbd\r\n");
   const std::string messages = TempDir::ReadFile(dir.path() / "out" / "messages");
-  EXPECT_EQ(messages, "Text has been replaced in 2 of 4 files.\r\n\r\nThese files were not changed:\r\n" + Path("locked.htm") +
-                          ": it is read-only\r\n" + Path("grows.htm") + ": File too large|3\n");
+  EXPECT_EQ(messages, "Text has been replaced in 2 of 4 files.\r\n\r\nThese files were not changed:\r\n" +
+                          Path("locked.htm") + ": it is read-only\r\n" + Path("grows.htm") + ": File too large|3\n");
   std::vector<std::string> left;
   for (const auto& entry : fs::directory_iterator(Site())) left.push_back(entry.path().filename().string());
   EXPECT_EQ(left.size(), 4u) << "no temporary file is left";
@@ -440,7 +439,9 @@ TEST_F(GlobalReplaceTest, ABackupThatCannotBeClearedNeverLosesTheUndo) {
     EXPECT_TRUE(run.ran) << run.error;
     return run.result;
   };
-  EXPECT_EQ(asUser([&](FakeWorkspace& user) { return RunGlobalReplace(user, site, {"a.htm"}, "<B>", "<I>").filesWritten; }), 1);
+  EXPECT_EQ(
+      asUser([&](FakeWorkspace& user) { return RunGlobalReplace(user, site, {"a.htm"}, "<B>", "<I>").filesWritten; }),
+      1);
   // Root's folder in the user's backup: the user cannot empty it.
   fs::create_directory(out + "/backup/stuck");
   std::ofstream(out + "/backup/stuck/file") << "x";

@@ -76,18 +76,17 @@ TEST_P(ReplaceAllRuns, EndAndNeverTouchTheirOwnReplacements) {
 
 INSTANTIATE_TEST_SUITE_P(
     Search, ReplaceAllRuns,
-    ::testing::Values(
-        RunCase{"DownWithTheFindTextInTheReplacement", "a a a", 0, true, false, "a", "aa", "aa aa aa"},
-        RunCase{"UpWithTheFindTextInTheReplacement", "a a a ", 6, false, false, "a", "aa", "aa aa aa "},
-        RunCase{"DownToNothingLeavesNoMatchBehind", "aaa", 0, true, false, "a", "", ""},
-        RunCase{"UpToNothingLeavesNoMatchBehind", "aaaa ", 5, false, false, "a", "", " "},
-        RunCase{"DownFromTheCaretOnly", "cat cat cat", 4, true, false, "cat", "dog", "cat dog dog"},
-        RunCase{"UpBeforeTheCaretOnly", "cat cat cat", 8, false, false, "cat", "dog", "dog dog cat"},
-        RunCase{"MatchesDoNotOverlap", "aaaaa", 0, true, false, "aa", "b", "bba"},
-        RunCase{"UpMatchesDoNotOverlap", "aaaaa", 5, false, false, "aa", "b", "abb"},
-        RunCase{"MatchCaseKeepsOtherLetters", "Cat cat CAT", 0, true, true, "cat", "dog", "Cat dog CAT"},
-        RunCase{"LineEndsAndQuotes", "<A\r\nHREF=\"x\"> <A\r\nHREF=\"x\">", 0, true, false, "\r\nHREF=\"x\"",
-                " HREF='y'", "<A HREF='y'> <A HREF='y'>"}),
+    ::testing::Values(RunCase{"DownWithTheFindTextInTheReplacement", "a a a", 0, true, false, "a", "aa", "aa aa aa"},
+                      RunCase{"UpWithTheFindTextInTheReplacement", "a a a ", 6, false, false, "a", "aa", "aa aa aa "},
+                      RunCase{"DownToNothingLeavesNoMatchBehind", "aaa", 0, true, false, "a", "", ""},
+                      RunCase{"UpToNothingLeavesNoMatchBehind", "aaaa ", 5, false, false, "a", "", " "},
+                      RunCase{"DownFromTheCaretOnly", "cat cat cat", 4, true, false, "cat", "dog", "cat dog dog"},
+                      RunCase{"UpBeforeTheCaretOnly", "cat cat cat", 8, false, false, "cat", "dog", "dog dog cat"},
+                      RunCase{"MatchesDoNotOverlap", "aaaaa", 0, true, false, "aa", "b", "bba"},
+                      RunCase{"UpMatchesDoNotOverlap", "aaaaa", 5, false, false, "aa", "b", "abb"},
+                      RunCase{"MatchCaseKeepsOtherLetters", "Cat cat CAT", 0, true, true, "cat", "dog", "Cat dog CAT"},
+                      RunCase{"LineEndsAndQuotes", "<A\r\nHREF=\"x\"> <A\r\nHREF=\"x\">", 0, true, false,
+                              "\r\nHREF=\"x\"", " HREF='y'", "<A HREF='y'> <A HREF='y'>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReplaceAll, TheTextBetweenTheMatchesKeepsItsColours) {

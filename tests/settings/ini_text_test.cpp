@@ -68,15 +68,14 @@ bool SurvivesARewrite(const std::string& value, const std::string& context) {
     const IniText back = IniText::Parse(text);
     const auto read = back.Find("S", "k");
     if (read != value) {
-      ADD_FAILURE() << context << "\nvalue " << Shown(value) << "\nread  "
-                    << (read ? Shown(*read) : "nothing") << "\nfile  " << Shown(file)
-                    << "\ntext  " << Shown(text);
+      ADD_FAILURE() << context << "\nvalue " << Shown(value) << "\nread  " << (read ? Shown(*read) : "nothing")
+                    << "\nfile  " << Shown(file) << "\ntext  " << Shown(text);
       return false;
     }
     for (size_t i = 0; i < std::size(kNeighbours); ++i) {
       if (back.Find(kNeighbours[i].section, kNeighbours[i].key) != before[i]) {
-        ADD_FAILURE() << context << "\nvalue " << Shown(value) << " changed [" << kNeighbours[i].section
-                      << "] " << kNeighbours[i].key << " in " << Shown(file);
+        ADD_FAILURE() << context << "\nvalue " << Shown(value) << " changed [" << kNeighbours[i].section << "] "
+                      << kNeighbours[i].key << " in " << Shown(file);
         return false;
       }
     }
@@ -86,12 +85,41 @@ bool SurvivesARewrite(const std::string& value, const std::string& context) {
 
 TEST(IniText, ValuesThatNeedCareReadBackAsWritten) {
   const std::string tricky[] = {
-      "",           " ",          "\t",          "  x  ",       "v\r",       "\r",
-      "\n",         "\r\n",       "a\rb",        "a\nb",        "\"",        "\"\"",
-      "\"x\"",      "\"x",        "x\"",         "\\",          "x\\",       "\\\"",
-      "\\x41",      "\\x4",       "\"\\x41\"",   "=",           "=x",        ";x",
-      "#x",         "[x]",        "[",           std::string(1, '\0'),  std::string("a\0b", 3),
-      "\x7F",       "\x80\xFF",   "\xA0",        "\x1B[0m",     "k=v",       "\\r\\n",
+      "",
+      " ",
+      "\t",
+      "  x  ",
+      "v\r",
+      "\r",
+      "\n",
+      "\r\n",
+      "a\rb",
+      "a\nb",
+      "\"",
+      "\"\"",
+      "\"x\"",
+      "\"x",
+      "x\"",
+      "\\",
+      "x\\",
+      "\\\"",
+      "\\x41",
+      "\\x4",
+      "\"\\x41\"",
+      "=",
+      "=x",
+      ";x",
+      "#x",
+      "[x]",
+      "[",
+      std::string(1, '\0'),
+      std::string("a\0b", 3),
+      "\x7F",
+      "\x80\xFF",
+      "\xA0",
+      "\x1B[0m",
+      "k=v",
+      "\\r\\n",
   };
   for (const std::string& value : tricky) SurvivesARewrite(value, "a listed value");
 }
@@ -111,16 +139,14 @@ TEST(IniText, RandomValuesReadBackAsWritten) {
     std::string value;
     const int n = length(random);
     for (int i = 0; i < n; ++i) value += static_cast<char>(anyByte(random));
-    if (!SurvivesARewrite(value, "any bytes, seed " + std::to_string(kSeed) + " round " +
-                                     std::to_string(round)))
+    if (!SurvivesARewrite(value, "any bytes, seed " + std::to_string(kSeed) + " round " + std::to_string(round)))
       return;
   }
   for (int round = 0; round < 3000; ++round) {
     std::string value;
     const int n = length(random);
     for (int i = 0; i < n; ++i) value += meaningful[pick(random)];
-    if (!SurvivesARewrite(value, "meaningful bytes, seed " + std::to_string(kSeed) +
-                                     " round " + std::to_string(round)))
+    if (!SurvivesARewrite(value, "meaningful bytes, seed " + std::to_string(kSeed) + " round " + std::to_string(round)))
       return;
   }
 }
@@ -150,8 +176,9 @@ TEST(IniSettingsStore, RandomValuesReadBackFromTheFile) {
 // A file saved with CR LF line ends reads as the same file with LF, and a
 // rewrite keeps each line's own end.
 TEST(IniText, CrLfAndLfLinesReadAlike) {
-  const std::string lines[] = {"; note", "[Font]", "FontName = Courier New ", "FontSize=12",
-                               "[Favorite URLs]", "URL1=\"http://a/ b \"", "URL2="};
+  const std::string lines[] = {"; note",      "[Font]",          "FontName = Courier New ",
+                               "FontSize=12", "[Favorite URLs]", "URL1=\"http://a/ b \"",
+                               "URL2="};
   std::string lf, crlf;
   for (const auto& line : lines) {
     lf += line + "\n";

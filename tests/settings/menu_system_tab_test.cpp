@@ -66,9 +66,9 @@ TEST_F(MenuSystemTab, CustomWritesTheBoxesThenTheLevel) {
   EXPECT_EQ(prompts.dialogsRun, std::vector<std::string>{"CustomMenufrm"});
   model.Ok(OptionsTab::MenuSystem);
   const Writes expected = {
-      {"HTML3Menu", "on"},     {"StructMenu", "off"}, {"AnchorMenu", "off"},
-      {"FormsMenu", "on"},     {"TablesMenu", "off"}, {"NetscapeMenu", "off"},
-      {"IEMenu", "off"},       {"JavaMenu", "on"},    {"MenuSystem", "custom"},
+      {"HTML3Menu", "on"}, {"StructMenu", "off"}, {"AnchorMenu", "off"},
+      {"FormsMenu", "on"}, {"TablesMenu", "off"}, {"NetscapeMenu", "off"},
+      {"IEMenu", "off"},   {"JavaMenu", "on"},    {"MenuSystem", "custom"},
   };
   EXPECT_EQ(store.writes, expected);
   EXPECT_EQ(prefs.FormsMenu, "on");
@@ -81,9 +81,8 @@ TEST_F(MenuSystemTab, CustomValuesNeverChosenAreWrittenEmpty) {
   model.PickMenuLevel(MenuLevelOption::Custom);
   model.Ok(OptionsTab::MenuSystem);
   const Writes expected = {
-      {"HTML3Menu", "off"}, {"StructMenu", ""}, {"AnchorMenu", ""}, {"FormsMenu", ""},
-      {"TablesMenu", ""},   {"NetscapeMenu", ""}, {"IEMenu", ""},  {"JavaMenu", ""},
-      {"MenuSystem", "custom"},
+      {"HTML3Menu", "off"}, {"StructMenu", ""}, {"AnchorMenu", ""}, {"FormsMenu", ""},        {"TablesMenu", ""},
+      {"NetscapeMenu", ""}, {"IEMenu", ""},     {"JavaMenu", ""},   {"MenuSystem", "custom"},
   };
   EXPECT_EQ(store.writes, expected);
 }

@@ -64,13 +64,13 @@ TEST_F(OptionsDialogTest, TabsInOrderWithToolboxInFront) {
 
 TEST_F(OptionsDialogTest, AFreshStoreShowsTheDefaults) {
   Build();
-  for (const char* name : {"WorkingDirectory", "ImageDirectory", "Browser", "Browser2",
-                           "ImageMapper", "FTPClient", "PrinterProgram"})
+  for (const char* name :
+       {"WorkingDirectory", "ImageDirectory", "Browser", "Browser2", "ImageMapper", "FTPClient", "PrinterProgram"})
     EXPECT_EQ(Text(name), "c:\\") << name;
   EXPECT_EQ(Text("FontName"), "MS Sans Serif");
   EXPECT_EQ(Text("FontSize"), "10");
-  for (const char* name : {"DocumentStartOn", "MainMenuOn", "ColorTagsOn", "QuotedItems",
-                           "DifferentiateTableTags", "HideRarelyUsedItems", "advancedOption"})
+  for (const char* name : {"DocumentStartOn", "MainMenuOn", "ColorTagsOn", "QuotedItems", "DifferentiateTableTags",
+                           "HideRarelyUsedItems", "advancedOption"})
     EXPECT_TRUE(Find<QAbstractButton>(name)->isChecked()) << name;
   EXPECT_FALSE(Find("QuotedItems")->isHidden());
   EXPECT_FALSE(Find("DifferentiateTableTags")->isHidden());
@@ -188,8 +188,7 @@ TEST_F(OptionsDialogTest, ToolboxOkWritesFullRowsOnly) {
   Type("ButtonText6", "Half");
   Click("ToolboxOK");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
-  const std::vector<std::pair<std::string, std::string>> expected = {{"ButtonText4", "Hr"},
-                                                                     {"ButtonInsText4", "<HR>"}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"ButtonText4", "Hr"}, {"ButtonInsText4", "<HR>"}};
   EXPECT_EQ(store.writes, expected);
   model.AfterClose();
   EXPECT_TRUE(prompts.messages.empty());

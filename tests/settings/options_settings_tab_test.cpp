@@ -18,8 +18,8 @@ class SettingsTab : public OptionsFixture {};
 TEST_F(SettingsTab, AFreshStoreShowsEveryDefault) {
   Open();
   const SettingsFields& f = model.settings;
-  for (const auto* folder : {&f.WorkingDirectory, &f.ImageDirectory, &f.Browser, &f.Browser2,
-                             &f.ImageMapper, &f.FTPClient, &f.PrinterProgram})
+  for (const auto* folder : {&f.WorkingDirectory, &f.ImageDirectory, &f.Browser, &f.Browser2, &f.ImageMapper,
+                             &f.FTPClient, &f.PrinterProgram})
     EXPECT_EQ(*folder, "c:\\");
   EXPECT_EQ(f.FontName, "MS Sans Serif");
   EXPECT_EQ(f.FontSize, "10");
@@ -65,8 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"TableOff", "Miscellaneous", "TableColorTags", "off", &SettingsFields::DifferentiateTableTags, false},
         FillCase{"Html3EmptyHides", "Menu", "HTML3Menu", "", &SettingsFields::HideRarelyUsedItems, true},
         FillCase{"Html3OnShows", "Menu", "HTML3Menu", "on", &SettingsFields::HideRarelyUsedItems, false},
-        FillCase{"DocumentStartEmptyIsOn", "Miscellaneous", "DocumentStartBox", "", &SettingsFields::DocumentStartOn, true},
-        FillCase{"DocumentStartOff", "Miscellaneous", "DocumentStartBox", "off", &SettingsFields::DocumentStartOn, false},
+        FillCase{"DocumentStartEmptyIsOn", "Miscellaneous", "DocumentStartBox", "", &SettingsFields::DocumentStartOn,
+                 true},
+        FillCase{"DocumentStartOff", "Miscellaneous", "DocumentStartBox", "off", &SettingsFields::DocumentStartOn,
+                 false},
         FillCase{"MainMenuEmptyIsOff", "Miscellaneous", "MainMenuBox", "", &SettingsFields::MainMenuOn, false},
         FillCase{"MainMenuOn", "Miscellaneous", "MainMenuBox", "on", &SettingsFields::MainMenuOn, true},
         FillCase{"MainMenuOff", "Miscellaneous", "MainMenuBox", "off", &SettingsFields::MainMenuOn, false}),
@@ -80,11 +82,10 @@ TEST_F(SettingsTab, OkWritesEveryFieldAndSwitchInOrder) {
   model.settings.HideRarelyUsedItems = false;
   model.Ok(OptionsTab::Settings);
   const Writes expected = {
-      {"WorkingDirectory", "c:\\"}, {"ImageDirectory", "c:\\"},  {"FontName", "MS Sans Serif"},
-      {"FontSize", "10"},           {"Browser", "c:\\"},         {"Browser2", "c:\\"},
-      {"ImageMapper", "c:\\"},      {"FTPClient", "c:\\"},       {"PrinterProgram", "c:\\"},
-      {"DocumentStartBox", "on"},   {"MainMenuBox", "off"},      {"ColorTags", "off"},
-      {"QuoteColorTags", "off"},    {"TableColorTags", "on"},    {"HTML3Menu", "on"},
+      {"WorkingDirectory", "c:\\"}, {"ImageDirectory", "c:\\"}, {"FontName", "MS Sans Serif"}, {"FontSize", "10"},
+      {"Browser", "c:\\"},          {"Browser2", "c:\\"},       {"ImageMapper", "c:\\"},       {"FTPClient", "c:\\"},
+      {"PrinterProgram", "c:\\"},   {"DocumentStartBox", "on"}, {"MainMenuBox", "off"},        {"ColorTags", "off"},
+      {"QuoteColorTags", "off"},    {"TableColorTags", "on"},   {"HTML3Menu", "on"},
   };
   EXPECT_EQ(store.writes, expected);
   EXPECT_EQ(Value("Directory", "WorkingDirectory"), "c:\\");
@@ -208,8 +209,7 @@ TEST_F(SettingsTab, ProgramBrowseButtonsAskWithTheirTitleAndFilter) {
     EXPECT_EQ(model.settings.*(c.field), "/usr/bin/tool one");
     ASSERT_EQ(prompts.fileRequests.size(), 1u);
     EXPECT_EQ(prompts.fileRequests[0].title, c.title);
-    EXPECT_EQ(prompts.fileRequests[0].filter,
-              "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
+    EXPECT_EQ(prompts.fileRequests[0].filter, "All Files (*.*)|*.*|EXE Files (*.exe)|*.exe|BAT Files (*.bat)|*.bat");
     EXPECT_EQ(prompts.fileRequests[0].filterIndex, 2);
   }
 }

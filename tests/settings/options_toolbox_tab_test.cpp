@@ -24,9 +24,9 @@ TEST_F(ToolboxTab, OnlyRowsWithBothFieldsFilledAreWritten) {
   Stored("Toolbox", "ButtonText5", "Old");
   Stored("Toolbox", "ButtonInsText5", "<OLD>");
   Open();
-  model.toolbox[0] = {"Hr", "<HR>"};        // full: written as keys 4
-  model.toolbox[1] = {"New caption", ""};   // half: button 5 keeps its old values
-  model.toolbox[2] = {"", "<BR>"};          // half
+  model.toolbox[0] = {"Hr", "<HR>"};       // full: written as keys 4
+  model.toolbox[1] = {"New caption", ""};  // half: button 5 keeps its old values
+  model.toolbox[2] = {"", "<BR>"};         // half
   model.toolbox[4] = {"Top", "<A HREF=\"#top\">Top</A>"};
   model.Ok(OptionsTab::Toolbox);
   const std::vector<std::pair<std::string, std::string>> expected = {

@@ -43,8 +43,8 @@ TEST_F(LoadPreferencesTest, AFreshStoreGivesEveryDefault) {
   EXPECT_EQ(prefs.LeftXCoord, 0);
   EXPECT_EQ(prefs.WindowXSize, 5000);
   EXPECT_EQ(prefs.WindowYSize, 5000);
-  for (const std::string* f : {&prefs.DocumentStartBox, &prefs.MainMenuBox, &prefs.ColorTags,
-                               &prefs.TableColorTags, &prefs.QuoteColorTags})
+  for (const std::string* f :
+       {&prefs.DocumentStartBox, &prefs.MainMenuBox, &prefs.ColorTags, &prefs.TableColorTags, &prefs.QuoteColorTags})
     EXPECT_EQ(*f, "on");
   EXPECT_EQ(prefs.HTML3Menu, "off");
   EXPECT_EQ(prefs.MenuSystem, "");
@@ -99,9 +99,7 @@ struct StoredKey {
 
 std::vector<StoredKey> EveryStoredKey() {
   auto text = [](std::string Preferences::*f) { return [f](const Preferences& p) { return p.*f; }; };
-  auto number = [](std::int16_t Preferences::*f) {
-    return [f](const Preferences& p) { return std::to_string(p.*f); };
-  };
+  auto number = [](std::int16_t Preferences::*f) { return [f](const Preferences& p) { return std::to_string(p.*f); }; };
   std::vector<StoredKey> keys = {
       {"Font", "FontName", text(&Preferences::FontName)},
       {"Font", "FontSize", number(&Preferences::FontSize)},

@@ -164,7 +164,8 @@ TEST_F(FilePaneTest, APageDroppedOnASelectedWordMakesALink) {
 
 TEST_F(FilePaneTest, OnlyDocumentsTakeDroppedFiles) {
   EXPECT_TRUE(Active().editor().viewport()->acceptDrops());
-  for (const char* name : {"FilePaneDock", "FilePane", "Drive1", "Dir1", "File1", "OpenWebPage", "Picture1", "MDIClient"})
+  for (const char* name :
+       {"FilePaneDock", "FilePane", "Drive1", "Dir1", "File1", "OpenWebPage", "Picture1", "MDIClient"})
     EXPECT_FALSE(window->findChild<QWidget*>(name)->acceptDrops()) << name;
   EXPECT_FALSE(window->acceptDrops());
   EXPECT_FALSE(window->centralWidget()->acceptDrops()) << "the main window's background";

@@ -41,8 +41,8 @@ TEST_F(MainWindowTest, StartsIntoUntitled1WithTheStartupPage) {
 
 TEST_F(MainWindowTest, NineMenusWhileADocumentIsOpenAndTheShortBarOtherwise) {
   StartPlain();
-  const QStringList docMenus = {"&File",  "&Edit",      "&Insert HTML", "Fo&rmat", "&Options",
-                                "&HTML Extensions", "F&unctions", "&Window", "&Help"};
+  const QStringList docMenus = {"&File",      "&Edit",   "&Insert HTML", "Fo&rmat", "&Options", "&HTML Extensions",
+                                "F&unctions", "&Window", "&Help"};
   EXPECT_EQ(MenuBarTitles(*window), docMenus);
   window->CloseDocument(Active().SlotIndex());
   QApplication::processEvents();
@@ -57,8 +57,8 @@ TEST_F(MainWindowTest, EditMenuCaptionsCarryTheKeyNames) {
   for (QAction* a : Active().menu("mnuEdit")->actions())
     if (!a->isSeparator()) captions << a->text();
   EXPECT_EQ(captions, (QStringList{"&Undo", "Cu&t                 Ctrl-X", "&Copy              Ctrl-C",
-                                   "&Paste             Ctrl-V", "&Delete", "&Select All       Ctrl-A",
-                                   "&Find...", "Find &Next", "&Replace...", "&Global Replace..."}));
+                                   "&Paste             Ctrl-V", "&Delete", "&Select All       Ctrl-A", "&Find...",
+                                   "Find &Next", "&Replace...", "&Global Replace..."}));
   for (QAction* a : Active().menu("mnuEdit")->actions()) {
     if (a->objectName() != "mnuSFindNext") {
       EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
@@ -243,7 +243,7 @@ TEST_F(MainWindowTest, TheSizeWarningRepeatsWhileTheTextIsTooLong) {
   ed.SetSelText("b");
   ed.SetSelText("c");
   EXPECT_EQ(prompts.MessageTexts(), (std::vector<std::string>{"Quillmark cannot edit files larger than 32K.",
-                                                               "Quillmark cannot edit files larger than 32K."}));
+                                                              "Quillmark cannot edit files larger than 32K."}));
   EXPECT_EQ(ed.Length(), 31992) << "the text itself is not changed";
 }
 

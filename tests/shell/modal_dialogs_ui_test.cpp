@@ -29,8 +29,16 @@ class ModalDialogsTest : public ShellFixture {
   };
   static std::vector<Dialog> Dialogs() {
     return {
-        {"main-menu screen", [](QWidget* p) { MainMenuModel m; RunMainMenuScreen(p, m); }},
-        {"Start screen", [](QWidget* p) { StartScreenModel m; RunStartScreen(p, m); }},
+        {"main-menu screen",
+         [](QWidget* p) {
+           MainMenuModel m;
+           RunMainMenuScreen(p, m);
+         }},
+        {"Start screen",
+         [](QWidget* p) {
+           StartScreenModel m;
+           RunStartScreen(p, m);
+         }},
         {"About box", [](QWidget* p) { ShowAboutBox(p); }},
     };
   }

@@ -159,7 +159,8 @@ TEST_F(StartupTest, HelpOpensAtTheTopicsOfTheMenus) {
     auto* help = window->findChild<HelpWindow*>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->CurrentPage().toStdString(), c.page) << c.item;
-    EXPECT_TRUE(help->ShownText().contains(c.heading)) << c.item << " shows: " << help->ShownText().left(80).toStdString();
+    EXPECT_TRUE(help->ShownText().contains(c.heading))
+        << c.item << " shows: " << help->ShownText().left(80).toStdString();
     EXPECT_TRUE(help->isVisible());
   }
 }

@@ -265,4 +265,3 @@ TEST_F(ToolbarStripTest, AButtonWhoseCommandIsNotThereYetStaysDisabled) {
 
 }  // namespace
 }  // namespace qm
-

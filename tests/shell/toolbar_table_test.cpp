@@ -75,10 +75,10 @@ TEST(TooltipTable, PlacementFromTheButtonsGeometry) {
     const char* button;
     TwipsRect want;
   } cases[] = {
-      {"SSCommand13", {1395, 600 + 420 + 35, 450, 300}},    // below, the button's height
-      {"SSCommand28", {1395, 600 + 300 + 35, 1200, 300}},   // below, the box's height
-      {"SSCommand7", {1395, 600 - 420 - 35, 450, 300}},     // above, the button's height
-      {"SSCommand18", {1395, 600 - 300 - 35, 1200, 300}},   // above, the box's height
+      {"SSCommand13", {1395, 600 + 420 + 35, 450, 300}},   // below, the button's height
+      {"SSCommand28", {1395, 600 + 300 + 35, 1200, 300}},  // below, the box's height
+      {"SSCommand7", {1395, 600 - 420 - 35, 450, 300}},    // above, the button's height
+      {"SSCommand18", {1395, 600 - 300 - 35, 1200, 300}},  // above, the box's height
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -95,8 +95,8 @@ TEST(TooltipTable, ClicksThatPutTheTooltipAway) {
                                         "SSCommand27", "SSCommand32", "SSCommand38", "SSCommand39"};
   for (const CommandRow& row : Buttons()) {
     const std::string name(row.name);
-    const bool array = name.starts_with("SSCommand22(") || name.starts_with("SSCommand25(") ||
-                       name.starts_with("SSCommand26(");
+    const bool array =
+        name.starts_with("SSCommand22(") || name.starts_with("SSCommand25(") || name.starts_with("SSCommand26(");
     EXPECT_EQ(ClickHidesTooltip(name), array || hiding.count(name) > 0) << name;
   }
   // Bold, New and the list builders outside the arrays keep it.

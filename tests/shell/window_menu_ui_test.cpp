@@ -85,7 +85,8 @@ TEST_F(WindowMenuTest, TilingSharesTheAreaOneAboveAnotherOrSideBySide) {
     const int step = (horizontally ? view.height() : view.width()) / 3;
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
-      const QRect want = horizontally ? QRect(0, i * step, view.width(), step) : QRect(i * step, 0, step, view.height());
+      const QRect want =
+          horizontally ? QRect(0, i * step, view.width(), step) : QRect(i * step, 0, step, view.height());
       EXPECT_FALSE(subs[static_cast<std::size_t>(i)]->isMaximized());
       EXPECT_EQ(subs[static_cast<std::size_t>(i)]->geometry(), want);
     }

@@ -20,9 +20,7 @@ class FakeWorkspace::Menus : public MenuVisibility {
   Document& doc_;
 };
 
-FakeWorkspace::FakeWorkspace() {
-  RegisterCommands(handlers);
-}
+FakeWorkspace::FakeWorkspace() { RegisterCommands(handlers); }
 
 FakeWorkspace::~FakeWorkspace() = default;
 

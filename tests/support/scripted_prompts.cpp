@@ -18,8 +18,8 @@ std::optional<T> Take(std::deque<std::optional<T>>& queue, const char* what) {
 
 }  // namespace
 
-MessageAnswer ScriptedPrompts::Message(std::string_view text, std::string_view title,
-                                       MessageButtons buttons, MessageIcon icon) {
+MessageAnswer ScriptedPrompts::Message(std::string_view text, std::string_view title, MessageButtons buttons,
+                                       MessageIcon icon) {
   messages.push_back({std::string(text), std::string(title), buttons, icon});
   if (answers.empty()) {
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
@@ -43,13 +43,9 @@ std::optional<std::string> ScriptedPrompts::SaveFile(const FileDialogRequest& re
 
 std::optional<Rgb> ScriptedPrompts::ChooseColor(Rgb) { return Take(colors, "colour dialog"); }
 
-std::optional<FontChoice> ScriptedPrompts::ChooseFont(const FontChoice&) {
-  return Take(fonts, "font dialog");
-}
+std::optional<FontChoice> ScriptedPrompts::ChooseFont(const FontChoice&) { return Take(fonts, "font dialog"); }
 
-std::optional<std::string> ScriptedPrompts::ChooseFolder(std::string_view) {
-  return Take(folders, "folder dialog");
-}
+std::optional<std::string> ScriptedPrompts::ChooseFolder(std::string_view) { return Take(folders, "folder dialog"); }
 
 void ScriptedPrompts::SetBusy(bool busy) {
   if (busy) {

@@ -30,8 +30,8 @@ void Send(int fd, Report report) {
 
 bool DropRights() {
   if (::geteuid() != 0) return true;
-  return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 &&
-         ::setuid(kUnprivilegedId) == 0 && ::geteuid() == kUnprivilegedId;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0 &&
+         ::geteuid() == kUnprivilegedId;
 }
 
 }  // namespace
@@ -78,8 +78,8 @@ UnprivilegedRun RunUnprivileged(const std::function<int()>& probe) {
     run.error = WIFSIGNALED(status) ? "the child died of signal " + std::to_string(WTERMSIG(status))
                                     : std::string("the child reported nothing");
   } else if (!report.ran) {
-    run.error = "could not become user and group " + std::to_string(kUnprivilegedId) + ": " +
-                std::strerror(report.value);
+    run.error =
+        "could not become user and group " + std::to_string(kUnprivilegedId) + ": " + std::strerror(report.value);
   } else {
     run.ran = true;
     run.result = report.value;
@@ -88,8 +88,7 @@ UnprivilegedRun RunUnprivileged(const std::function<int()>& probe) {
 }
 
 void LetOthersReach(const std::filesystem::path& folder) {
-  std::filesystem::permissions(folder, std::filesystem::perms::others_exec,
-                               std::filesystem::perm_options::add);
+  std::filesystem::permissions(folder, std::filesystem::perms::others_exec, std::filesystem::perm_options::add);
 }
 
 }  // namespace qm

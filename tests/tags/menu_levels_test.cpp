@@ -43,20 +43,18 @@ Names Union(Names a, const Names& b) {
   return a;
 }
 
-const Names kIntermediate = {
-    "mnuBanner",     "BASE",          "ISINDEX",        "LINK",          "NEXTID",
-    "mnuByline",     "Listing",       "mnuLit",         "Plaintext",     "mnuTab",
-    "mnuAbbrev",     "mnuAcronym",    "mnuArg",         "mnuAuthor",     "mnuCredit",
-    "DFN",           "mnuDeleteText", "mnuFootNote",    "mnuInlineQuote", "mnuInsertText",
-    "mnuNote",       "mnuPerson",     "mnuStrikethru",  "mnuFrameMaker", "mnuNoBreak",
-    "mnuUsemap",     "mnuWordBreak",  "sep15",          "mnuJavaTags"};
+const Names kIntermediate = {"mnuBanner", "BASE",          "ISINDEX",       "LINK",           "NEXTID",
+                             "mnuByline", "Listing",       "mnuLit",        "Plaintext",      "mnuTab",
+                             "mnuAbbrev", "mnuAcronym",    "mnuArg",        "mnuAuthor",      "mnuCredit",
+                             "DFN",       "mnuDeleteText", "mnuFootNote",   "mnuInlineQuote", "mnuInsertText",
+                             "mnuNote",   "mnuPerson",     "mnuStrikethru", "mnuFrameMaker",  "mnuNoBreak",
+                             "mnuUsemap", "mnuWordBreak",  "sep15",         "mnuJavaTags"};
 
 const Names kHtml3Set = {
-    "mnuBanner", "BASE",          "ISINDEX",     "LINK",           "NEXTID",        "mnuByline",
-    "Listing",   "mnuLit",        "Plaintext",   "mnuTab",         "mnuAbbrev",     "mnuAcronym",
-    "mnuArg",    "mnuAuthor",     "CITE",        "mnuCode",        "mnuCredit",     "DFN",
-    "mnuDeleteText", "mnuFootNote", "mnuInlineQuote", "mnuInsertText", "mnuKBD",   "mnuNote",
-    "mnuPerson", "SAMP",          "VAR"};
+    "mnuBanner",     "BASE",      "ISINDEX",   "LINK",      "NEXTID",        "mnuByline",   "Listing",
+    "mnuLit",        "Plaintext", "mnuTab",    "mnuAbbrev", "mnuAcronym",    "mnuArg",      "mnuAuthor",
+    "CITE",          "mnuCode",   "mnuCredit", "DFN",       "mnuDeleteText", "mnuFootNote", "mnuInlineQuote",
+    "mnuInsertText", "mnuKBD",    "mnuNote",   "mnuPerson", "SAMP",          "VAR"};
 
 Preferences WithLevel(std::string level) {
   Preferences prefs;
@@ -66,9 +64,8 @@ Preferences WithLevel(std::string level) {
 
 Preferences CustomAll(const std::string& value) {
   Preferences prefs = WithLevel("custom");
-  for (std::string* field : {&prefs.HTML3Menu, &prefs.StructMenu, &prefs.AnchorMenu,
-                             &prefs.FormsMenu, &prefs.TablesMenu, &prefs.NetscapeMenu,
-                             &prefs.IEMenu, &prefs.JavaMenu})
+  for (std::string* field : {&prefs.HTML3Menu, &prefs.StructMenu, &prefs.AnchorMenu, &prefs.FormsMenu,
+                             &prefs.TablesMenu, &prefs.NetscapeMenu, &prefs.IEMenu, &prefs.JavaMenu})
     *field = value;
   return prefs;
 }
@@ -110,9 +107,9 @@ TEST(MenuLevels, BeginnerKeepsTheBasicStructureTags) {
 }
 
 TEST(MenuLevels, CustomGroups) {
-  const Names everyGroup = Union(
-      kHtml3Set, {"HeadElements", "mnuForm", "mnuTable", "mnuNSHR", "mnuLineBreak", "mnuNoBreak",
-                  "mnuWordBreak", "sep14", "mnuIEtags", "sep15", "mnuJavaTags"});
+  const Names everyGroup =
+      Union(kHtml3Set, {"HeadElements", "mnuForm", "mnuTable", "mnuNSHR", "mnuLineBreak", "mnuNoBreak", "mnuWordBreak",
+                        "sep14", "mnuIEtags", "sep15", "mnuJavaTags"});
   EXPECT_EQ(Hidden(CustomAll("off")), everyGroup);
   EXPECT_EQ(Hidden(CustomAll("OFF")), everyGroup);
   EXPECT_EQ(Hidden(CustomAll("on")), Names{});

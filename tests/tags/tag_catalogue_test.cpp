@@ -19,8 +19,7 @@ constexpr long kWordLength = 4;
 const DateTime kNow{2026, 12, 16, 19, 5, 0};
 
 bool IsCommand(const CatalogueItem& item) {
-  return item.kind != ItemKind::Submenu && item.kind != ItemKind::Separator &&
-         item.kind != ItemKind::Builder;
+  return item.kind != ItemKind::Submenu && item.kind != ItemKind::Separator && item.kind != ItemKind::Builder;
 }
 
 // The text from the caret's start position to the unchanged tail, with the
@@ -30,8 +29,10 @@ std::string Marked(const MemoryEditSurface& editor) {
   std::string text = editor.Text();
   const size_t start = static_cast<size_t>(editor.SelStart());
   const size_t length = static_cast<size_t>(editor.SelLength());
-  if (length == 0) text.insert(start, "|");
-  else text.insert(start + length, "]").insert(start, "[");
+  if (length == 0)
+    text.insert(start, "|");
+  else
+    text.insert(start + length, "]").insert(start, "[");
   const std::string head(kDoc, kAt);
   const std::string tail(kDoc + kAt + kWordLength);
   if (text.starts_with(head) && text.ends_with(tail) && text.size() >= head.size() + tail.size())
@@ -79,7 +80,8 @@ TEST(TagCatalogue, BuildersAndStructureRowsLeaveTheTextAlone) {
     editor.SetSelLength(kWordLength);
     AppState state;
     FixedClock clock(kNow);
-    EXPECT_FALSE(RunCatalogueCommand(item, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
+    EXPECT_FALSE(
+        RunCatalogueCommand(item, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
     EXPECT_EQ(editor.Text(), kDoc);
     EXPECT_EQ(editor.focusRequests(), 0);
     if (item.kind == ItemKind::Builder) {
@@ -97,7 +99,8 @@ TEST(TagCatalogue, AnEmptyUserButtonDeletesTheSelection) {
   editor.SetSelLength(kWordLength);
   AppState state;
   FixedClock clock(kNow);
-  EXPECT_TRUE(RunCatalogueCommand(*button, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
+  EXPECT_TRUE(
+      RunCatalogueCommand(*button, editor, {state.snapshot, state.tags, state.preferences.ButtonInsText, clock}));
   EXPECT_EQ(editor.Text(), "0123456789 tail\r\nnext line");
   EXPECT_EQ(editor.SelStart(), kAt);
 }
@@ -118,12 +121,24 @@ TEST(TagCatalogue, NamesAreUniqueAndParentsComeFirstInTheSameMenu) {
 
 TEST(TagCatalogue, ShortcutsBelongToExactlyTheseItems) {
   const std::map<std::string_view, std::string_view> keys = {
-      {"heading(1)", "Shift+F1"}, {"heading(2)", "Shift+F2"}, {"heading(3)", "Shift+F3"},
-      {"heading(4)", "Shift+F4"}, {"heading(5)", "Shift+F5"}, {"heading(6)", "Shift+F6"},
-      {"HR", "Ctrl+H"},           {"mnuBR", "Ctrl+K"},        {"P", "Ctrl+P"},
-      {"Bold", "Ctrl+B"},         {"Italic", "Ctrl+I"},       {"mnuSUB", "Ctrl+F1"},
-      {"mnuSUP", "Ctrl+Shift+F1"}, {"Underline", "Ctrl+U"},   {"mnuListItem", "Ctrl+L"},
-      {"mnuTableTable", "Ctrl+T"}, {"mnuTableData", "Ctrl+D"}, {"mnuTableRow", "Ctrl+R"},
+      {"heading(1)", "Shift+F1"},
+      {"heading(2)", "Shift+F2"},
+      {"heading(3)", "Shift+F3"},
+      {"heading(4)", "Shift+F4"},
+      {"heading(5)", "Shift+F5"},
+      {"heading(6)", "Shift+F6"},
+      {"HR", "Ctrl+H"},
+      {"mnuBR", "Ctrl+K"},
+      {"P", "Ctrl+P"},
+      {"Bold", "Ctrl+B"},
+      {"Italic", "Ctrl+I"},
+      {"mnuSUB", "Ctrl+F1"},
+      {"mnuSUP", "Ctrl+Shift+F1"},
+      {"Underline", "Ctrl+U"},
+      {"mnuListItem", "Ctrl+L"},
+      {"mnuTableTable", "Ctrl+T"},
+      {"mnuTableData", "Ctrl+D"},
+      {"mnuTableRow", "Ctrl+R"},
       {"mnuCenter", "Ctrl+E"},
   };
   std::map<std::string_view, std::string_view> actual;
@@ -141,8 +156,7 @@ TEST(TagCatalogue, SubmenuPathsGiveTheEnclosingCaptions) {
   const Case cases[] = {
       {"mnuPageProps", {}, CatalogueMenu::InsertHtml},
       {"heading(3)", {"&Paragraph/Text Element Tags", "Hea&dings"}, CatalogueMenu::InsertHtml},
-      {"mnuIndentnum(10)", {"&Paragraph/Text Element Tags", "T&ab - <TAB>", "I&ndent"},
-       CatalogueMenu::InsertHtml},
+      {"mnuIndentnum(10)", {"&Paragraph/Text Element Tags", "T&ab - <TAB>", "I&ndent"}, CatalogueMenu::InsertHtml},
       {"mnuNoteClass(2)", {"L&ogical Style Tags", "&Note - <NOTE CLASS=>"}, CatalogueMenu::InsertHtml},
       {"mnuFormatChar", {}, CatalogueMenu::Format},
       {"mnuClearAllBR", {"Line &Break - <BR>"}, CatalogueMenu::HtmlExtensions},

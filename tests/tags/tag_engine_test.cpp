@@ -43,15 +43,14 @@ TEST(WrapSelection, WrapsAndKeepsTheSelection) {
     std::string newSelText;
   };
   const Case cases[] = {
-      {"empty selection: caret between the pair", 10, 0, "<B>", "</B>",
-       "0123456789<B></B>word tail\r\nnext line", 13, ""},
-      {"selected word stays selected between the tags", 10, 4, "<B>", "</B>",
-       "0123456789<B>word</B> tail\r\nnext line", 13, "word"},
+      {"empty selection: caret between the pair", 10, 0, "<B>", "</B>", "0123456789<B></B>word tail\r\nnext line", 13,
+       ""},
+      {"selected word stays selected between the tags", 10, 4, "<B>", "</B>", "0123456789<B>word</B> tail\r\nnext line",
+       13, "word"},
       {"selection across a line end keeps its length", 15, 10, "<PRE>", "</PRE>",
        "0123456789word <PRE>tail\r\nnext</PRE> line", 20, "tail\r\nnext"},
       {"comment pair at the start", 0, 0, "<!--", "-->", "<!---->" + doc, 4, ""},
-      {"at the end of the text", kEnd, 0, "<P>", "</P>", doc + "<P></P>",
-       static_cast<long>(doc.size()) + 3, ""},
+      {"at the end of the text", kEnd, 0, "<P>", "</P>", doc + "<P></P>", static_cast<long>(doc.size()) + 3, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

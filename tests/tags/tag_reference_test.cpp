@@ -26,8 +26,7 @@ TEST(TagReference, ListsEveryMenuCommandWithItsTagsEscaped) {
   EXPECT_EQ(page.find("<!--"), std::string::npos);
   EXPECT_EQ(page.find("<B>"), std::string::npos);
   for (const CatalogueItem& item : TagCatalogue()) {
-    if (item.menu == CatalogueMenu::Toolbar || item.kind == ItemKind::Submenu ||
-        item.kind == ItemKind::Separator)
+    if (item.menu == CatalogueMenu::Toolbar || item.kind == ItemKind::Submenu || item.kind == ItemKind::Separator)
       continue;
     std::string caption = CaptionText(item.caption);
     std::string escaped;

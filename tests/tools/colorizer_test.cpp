@@ -26,9 +26,12 @@ std::string ColorName(Rgb c) {
 std::string Escaped(std::string_view bytes) {
   std::string out;
   for (char ch : bytes) {
-    if (ch == '\r') out += "\\r";
-    else if (ch == '\n') out += "\\n";
-    else out.push_back(ch);
+    if (ch == '\r')
+      out += "\\r";
+    else if (ch == '\n')
+      out += "\\n";
+    else
+      out.push_back(ch);
   }
   return out;
 }
@@ -111,29 +114,33 @@ TEST_P(ColorizerPaint, ColoursEachByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Walk, ColorizerPaint,
-    testing::Values(
-        PaintCase{"NoTags", "plain text\r\n", kDefault, "............", 0},
-        PaintCase{"LinkWithQuotedValue", "<A HREF=\"x\">", kDefault, "ttttttttqqqt", 0},
-        PaintCase{"TableDataTag", "<TD>", kDefault, "gggg", 0},
-        PaintCase{"LowerCaseTableHeaderEnd", "</th>", kDefault, "ggggg", 0},
-        PaintCase{"TableTagsWithTablesOff", "<TD></th>", {"on", "off", "on"}, "ttttttttt", 0},
-        PaintCase{"LongerNameCounts", "<THEAD><TITLE>", kDefault, "gggggggttttttt", 0},
-        PaintCase{"BlankBeforeNameIsOrdinary", "< TD>", kDefault, "ttttt", 0},
-        PaintCase{"MissingCloseRunsThroughNextLt", "<B x<I>y", kDefault, "ttttt...", 0},
-        PaintCase{"GtInsideQuotedValueEndsTag", "<A HREF=\"a>b\">", kDefault, "ttttttttqqq...", 1},
-        PaintCase{"GtRightAfterOpeningQuote", "<A HREF=\">x</A>", kDefault, "ttttttttqq.tttt", 1},
-        PaintCase{"TwoBrokenValuesTwoMessages", "<A B=\"x> <C D=\"y>", kDefault, "ttttt" "qqq" "." "tttttqqq", 2},
-        PaintCase{"QuotesOffColourLikeTag", "<A B=\"x\">", {"on", "on", "off"}, "ttttttttt", 0},
-        PaintCase{"ValueAfterValue", "<A B=\"x\" C=\"y\">", kDefault, "tttttqqqtttqqqt", 0},
-        PaintCase{"EmptyValue", "<A B=\"\">", kDefault, "tttttqqt", 0},
-        PaintCase{"LtInsideQuoteIsPartOfValue", "<A B=\"<\">", kDefault, "tttttqqqt", 0},
-        PaintCase{"EmptyTag", "<>x", kDefault, "tt.", 0},
-        PaintCase{"TextEndsInsideTag", "x<B", kDefault, ".tt", 0},
-        PaintCase{"TextEndsAfterLt", "x<", kDefault, ".t", 0},
-        PaintCase{"TextEndsInsideQuotedValue", "<A B=\"xy", kDefault, "tttttqqq", 1},
-        PaintCase{"TextEndsRightAfterOpeningQuote", "<A B=\"", kDefault, "tttttq", 1},
-        PaintCase{"TablePrefixCutByEnd", "<T", kDefault, "tt", 0},
-        PaintCase{"HighBytesAreOrdinary", "\xE9<\xFF>", kDefault, ".ttt", 0}),
+    testing::Values(PaintCase{"NoTags", "plain text\r\n", kDefault, "............", 0},
+                    PaintCase{"LinkWithQuotedValue", "<A HREF=\"x\">", kDefault, "ttttttttqqqt", 0},
+                    PaintCase{"TableDataTag", "<TD>", kDefault, "gggg", 0},
+                    PaintCase{"LowerCaseTableHeaderEnd", "</th>", kDefault, "ggggg", 0},
+                    PaintCase{"TableTagsWithTablesOff", "<TD></th>", {"on", "off", "on"}, "ttttttttt", 0},
+                    PaintCase{"LongerNameCounts", "<THEAD><TITLE>", kDefault, "gggggggttttttt", 0},
+                    PaintCase{"BlankBeforeNameIsOrdinary", "< TD>", kDefault, "ttttt", 0},
+                    PaintCase{"MissingCloseRunsThroughNextLt", "<B x<I>y", kDefault, "ttttt...", 0},
+                    PaintCase{"GtInsideQuotedValueEndsTag", "<A HREF=\"a>b\">", kDefault, "ttttttttqqq...", 1},
+                    PaintCase{"GtRightAfterOpeningQuote", "<A HREF=\">x</A>", kDefault, "ttttttttqq.tttt", 1},
+                    PaintCase{"TwoBrokenValuesTwoMessages", "<A B=\"x> <C D=\"y>", kDefault,
+                              "ttttt"
+                              "qqq"
+                              "."
+                              "tttttqqq",
+                              2},
+                    PaintCase{"QuotesOffColourLikeTag", "<A B=\"x\">", {"on", "on", "off"}, "ttttttttt", 0},
+                    PaintCase{"ValueAfterValue", "<A B=\"x\" C=\"y\">", kDefault, "tttttqqqtttqqqt", 0},
+                    PaintCase{"EmptyValue", "<A B=\"\">", kDefault, "tttttqqt", 0},
+                    PaintCase{"LtInsideQuoteIsPartOfValue", "<A B=\"<\">", kDefault, "tttttqqqt", 0},
+                    PaintCase{"EmptyTag", "<>x", kDefault, "tt.", 0},
+                    PaintCase{"TextEndsInsideTag", "x<B", kDefault, ".tt", 0},
+                    PaintCase{"TextEndsAfterLt", "x<", kDefault, ".t", 0},
+                    PaintCase{"TextEndsInsideQuotedValue", "<A B=\"xy", kDefault, "tttttqqq", 1},
+                    PaintCase{"TextEndsRightAfterOpeningQuote", "<A B=\"", kDefault, "tttttq", 1},
+                    PaintCase{"TablePrefixCutByEnd", "<T", kDefault, "tt", 0},
+                    PaintCase{"HighBytesAreOrdinary", "\xE9<\xFF>", kDefault, ".ttt", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColorizeTags, ColoursAndPutsTheCaretBackWithoutChangingText) {

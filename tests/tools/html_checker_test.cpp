@@ -48,20 +48,40 @@ const CheckCase kCases[] = {
     // A paragraph is never pushed; its end tag meets the only open tag,
     // which goes without a word, and the bold's end tag finds nothing open.
     {"ParagraphDropsTheOnlyOpenTag", "<B><P>x</P></B>", {{K::NoStartTag, 15}}, ", B", ", P, B", {}},
-    {"ListItemEndComparedBelowTheTop", "<I><B><BR><LI>x</LI></B></I>", {{K::NoStartTag, 20}}, ", I, B",
-     ", LI, B, I", {}},
+    {"ListItemEndComparedBelowTheTop",
+     "<I><B><BR><LI>x</LI></B></I>",
+     {{K::NoStartTag, 20}},
+     ", I, B",
+     ", LI, B, I",
+     {}},
     {"ParagraphsWithAndWithoutAttributes", "<p><P ALIGN=left><PRE>", {}, ", PRE", "", {"PRE"}},
     // The heading is pushed with its attribute, so its plain end tag
     // matches nothing, and BODY below it is then out of order.
-    {"HeadingWithAttribute", "<BODY><H1 ALIGN=center>T</H1></BODY>",
-     {{K::NoStartTag, 29}, {K::OutOfOrder, 36}}, ", H1 ALIGN=CENTER", ", H1, BODY", {"H1 ALIGN=CENTER"}},
+    {"HeadingWithAttribute",
+     "<BODY><H1 ALIGN=center>T</H1></BODY>",
+     {{K::NoStartTag, 29}, {K::OutOfOrder, 36}},
+     ", H1 ALIGN=CENTER",
+     ", H1, BODY",
+     {"H1 ALIGN=CENTER"}},
     // The slash of the URL makes the rest of the start tag an end tag.
-    {"UrlWithASlash", "<A HREF=\"http://x.org\">go</A>", {{K::NoStartTag, 23}, {K::NoStartTag, 29}}, "",
-     ", /x.org\", A", {}},
-    {"LinksAndFontsPushedByName", "<FONT SIZE=2><A NAME=\"x\">y</A></FONT><A HREF=#z>", {}, ", FONT, A, A",
-     ", A, FONT", {"A"}},
-    {"BodyTableAndCellsPushedUnlisted", "<BODY><TABLE><TR><TD>x</TD></TR></TABLE></BODY>", {}, ", TR",
-     ", TD, TR, TABLE, BODY", {}},
+    {"UrlWithASlash",
+     "<A HREF=\"http://x.org\">go</A>",
+     {{K::NoStartTag, 23}, {K::NoStartTag, 29}},
+     "",
+     ", /x.org\", A",
+     {}},
+    {"LinksAndFontsPushedByName",
+     "<FONT SIZE=2><A NAME=\"x\">y</A></FONT><A HREF=#z>",
+     {},
+     ", FONT, A, A",
+     ", A, FONT",
+     {"A"}},
+    {"BodyTableAndCellsPushedUnlisted",
+     "<BODY><TABLE><TR><TD>x</TD></TR></TABLE></BODY>",
+     {},
+     ", TR",
+     ", TD, TR, TABLE, BODY",
+     {}},
     {"NeverPushed", "<BR><HR SIZE=2><DT><DD><LI><IMG SRC=a.gif><LINK>", {}, "", "", {}},
     {"StrayGreaterThanSkipsTheNextCharacter", "a>>b", {{K::MissingLessThan, 2}}, "", "", {}},
     {"StrayGreaterThanSkipsALessThan", "a><B>", {{K::MissingLessThan, 2}, {K::MissingLessThan, 5}}, "", "", {}},
@@ -106,8 +126,7 @@ TEST(CheckHtmlTags, LeavesTheSelectionOnTheLastTagExamined) {
       {"<B>x</B>", 6, 1},         // the end tag's name
       {"x<FONT SIZE=2>", 2, 11},  // a start tag's inner text
       {"<B><!-- c -->", 1, 1},    // a comment is not examined
-      {"plain text", 0, 0},
-      {"<<B>", 2, 1},
+      {"plain text", 0, 0},      {"<<B>", 2, 1},
   };
   for (const Case& c : cases) {
     const TagCheck check = CheckHtmlTags(c.text);
@@ -118,8 +137,7 @@ TEST(CheckHtmlTags, LeavesTheSelectionOnTheLastTagExamined) {
 
 TEST(CheckHtmlTags, ListLinesAndMessages) {
   EXPECT_EQ(TagErrorLine({K::MissingLessThan, 12}), "Char  12: There is a missing less than sign < on HTML tag.");
-  EXPECT_EQ(TagErrorLine({K::MissingGreaterThan, 3}),
-            "Char  3: There is a missing greater than sign > on HTML tag.");
+  EXPECT_EQ(TagErrorLine({K::MissingGreaterThan, 3}), "Char  3: There is a missing greater than sign > on HTML tag.");
   EXPECT_EQ(TagErrorLine({K::OutOfOrder, 100}), "Char  100: HTML tag is out of order.");
   EXPECT_EQ(TagErrorLine({K::NoStartTag, 7}), "Char  7: There is no start tag preceding the end tag.");
   EXPECT_EQ(TagErrorMessage(K::MissingLessThan), "Missing less than sign < on HTML tag");

@@ -38,18 +38,16 @@ TEST_P(QuickColorTagsPaint, ColoursEachByteAndLeavesTheCaretAtZero) {
   EXPECT_EQ(editor.Text(), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walk, QuickColorTagsPaint,
-    testing::Values(
-        QuickCase{"Link", "<A HREF=\"x.htm\">", "ttttttttqqqqqqqt"},
-        QuickCase{"TableTagsTakeTheTagColour", "<TD>x</TD>", "tttt.ttttt"},
-        QuickCase{"LtInsideQuoteStartsNoTag", "<A B=\"<I>\">x", "tttttqqqqqt."},
-        QuickCase{"GtInsideQuoteDoesNotEndTag", "<A B=\"a>b\">x", "tttttqqqqqt."},
-        QuickCase{"LtInsideTagIsPartOfIt", "<B <I>x", "tttttt."},
-        QuickCase{"UnclosedTagToTheEnd", "x<B y", ".tttt"},
-        QuickCase{"UnclosedQuoteToTheEnd", "<A B=\"x>y", "tttttqqqq"},
-        QuickCase{"QuoteOutsideTagsUntouched", "\"a\" <B>", "....ttt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Walk, QuickColorTagsPaint,
+                         testing::Values(QuickCase{"Link", "<A HREF=\"x.htm\">", "ttttttttqqqqqqqt"},
+                                         QuickCase{"TableTagsTakeTheTagColour", "<TD>x</TD>", "tttt.ttttt"},
+                                         QuickCase{"LtInsideQuoteStartsNoTag", "<A B=\"<I>\">x", "tttttqqqqqt."},
+                                         QuickCase{"GtInsideQuoteDoesNotEndTag", "<A B=\"a>b\">x", "tttttqqqqqt."},
+                                         QuickCase{"LtInsideTagIsPartOfIt", "<B <I>x", "tttttt."},
+                                         QuickCase{"UnclosedTagToTheEnd", "x<B y", ".tttt"},
+                                         QuickCase{"UnclosedQuoteToTheEnd", "<A B=\"x>y", "tttttqqqq"},
+                                         QuickCase{"QuoteOutsideTagsUntouched", "\"a\" <B>", "....ttt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuickColorTags, KeepsTheColourOfTextOutsideTags) {
   MemoryEditSurface editor("ab<B>");
