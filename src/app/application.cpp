@@ -12,6 +12,9 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/command_line.h"
 #include "base/resident_memory.h"
@@ -67,18 +70,25 @@ bool HasDisplay() {
   return false;
 }
 
-// For the start-up benchmark: once the first document window has painted,
-// print the monotonic clock and the resident memory, then quit.
-void ArmStartupProbe(MainWindow& window) {
-  window.OnFirstDocumentPainted([] {
-    QTimer::singleShot(0, [] {
-      const auto now = std::chrono::steady_clock::now().time_since_epoch();
-      std::printf("first-window-monotonic-ns=%lld rss-kb=%ld\n",
-                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                  ResidentKilobytes());
-      std::fflush(stdout);
-      QApplication::exit(0);
-    });
+// Start-up builds and throws away a good deal (menus, the window icon's
+// pictures, the first layouts); the allocator keeps those freed pages unless
+// asked to give them back.
+void ReleaseFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+// For the start-up benchmark: print the monotonic clock and the resident
+// memory, then quit.
+void ReportStartup() {
+  QTimer::singleShot(0, [] {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first-window-monotonic-ns=%lld rss-kb=%ld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                ResidentKilobytes());
+    std::fflush(stdout);
+    QApplication::exit(0);
   });
 }
 
@@ -131,7 +141,14 @@ int RunApplication(int argc, char** argv) {
   const std::optional<std::string> resolved = ResolveDocumentPath(document, startFolder);
   app.state().commandLineDocument = resolved.value_or(std::string());
 
-  if (std::getenv("QUILLMARK_STARTUP_PROBE")) ArmStartupProbe(app.mainWindow());
+  // Once the first document window has painted and the jobs its paint
+  // queued (the file pane's first listing) are done, the memory freed during
+  // start-up goes back to the system.
+  const bool probe = std::getenv("QUILLMARK_STARTUP_PROBE") != nullptr;
+  app.mainWindow().OnFirstDocumentPainted([probe] {
+    QTimer::singleShot(0, [] { QTimer::singleShot(0, ReleaseFreedMemory); });
+    if (probe) ReportStartup();
+  });
   app.mainWindow().Start();
   if (!resolved) {
     std::fprintf(stderr, "quillmark: %s\n", UnresolvedDocumentMessage(document).c_str());
