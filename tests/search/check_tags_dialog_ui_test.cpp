@@ -56,6 +56,8 @@ TEST_F(CheckTagsWindowTest, EnterAndDoubleClickSelectTheTagInTheCheckedDocument)
 
   QListWidgetItem* last = List()->item(2);
   const QRect cell = List()->visualItemRect(last);
+  // A double-click is a click and then the second press, as the mouse sends it.
+  QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
   QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_EQ(first.SelText(), "<DIV CLASS=\"<x>\">");
   EXPECT_EQ(first.SelStart(), 27);
