@@ -19,6 +19,9 @@ struct CommandLine {
   std::string document;
   // The files to check, or the one file to strip.
   std::vector<std::string> files;
+  // --check --classic: the checker window's original rules instead of the
+  // nesting rules.
+  bool classic = false;
   // Where the stripped text goes; empty for standard output.
   std::string output;
   std::string error;
@@ -26,7 +29,7 @@ struct CommandLine {
 
 // Reads the arguments after the program name. "--help"/"-h" and
 // "--version"/"-V" as the first argument ask for those texts; "--check
-// FILE..." and "--strip FILE [-o OUT]" run those tools; "--" ends the
+// [--classic] FILE..." and "--strip FILE [-o OUT]" run those tools; "--" ends the
 // options so a document named "--help" can still be opened.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
@@ -48,11 +51,23 @@ std::string UsageText();
 // otherwise.
 int FinishOutput(int code, std::ostream& out, std::ostream& err);
 
+enum class CheckRules {
+  Nesting,  // the nesting rules of real HTML
+  Classic,  // the checker window's original rules
+};
+
 // quillmark --check: each error of each file as "FILE:LINE:COLUMN: message"
-// on `out` (1-based line and column); a file that cannot be read is told on
-// `err`. Returns 0 when every file is clean, 1 when an error was found, 2
-// when a file could not be read.
-int RunCheckCommand(const std::vector<std::string>& files, std::ostream& out, std::ostream& err);
+// on `out` (1-based line and column, lines ending at LF, CR LF or a lone
+// CR); a file that cannot be read is told on `err`. The files are checked
+// side by side on the machine's cores and reported in the order given.
+// Returns 0 when every file is clean, 1 when an error was found, 2 when a
+// file could not be read.
+int RunCheckCommand(const std::vector<std::string>& files, CheckRules rules, std::ostream& out, std::ostream& err);
+
+// The modes that need no window (help, version, check, strip, a misuse of
+// them): runs the one asked for on the standard streams and returns its exit
+// code, having made sure its output arrived. Nothing when a window is needed.
+std::optional<int> RunWithoutWindow(const CommandLine& cl);
 
 // quillmark --strip: the file's stripped text to `output` (replaced whole or
 // not at all), or to `out` when `output` is empty. The input file itself is

@@ -1,32 +1,30 @@
+// The `quillmark` command. It answers --check, --strip, --help and
+// --version itself with the Qt-free core, so they start in a millisecond or
+// two and need no display; for a window it becomes the editor program
+// (`quillmark-editor`, which links Qt and QScintilla) by exec, keeping its
+// process id, arguments and environment.
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/command_line.h"
 #include "base/atomic_write.h"
 
 namespace {
 
-// The text modes end here: what they printed must have reached standard
-// output, through the C and the C++ streams alike, and closing it must not
-// report a late failure (a full disk, a network file system).
-int FinishTextMode(int code) {
-  if (!std::cout) return 2;  // the command has told already
-  const int finished = qm::FinishOutput(code, std::cout, std::cerr);
-  if (finished != code) return finished;
-  errno = 0;
-  bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
-  if (!failed && ::close(STDOUT_FILENO) != 0 && errno != EBADF) failed = true;
-  if (!failed) return code;
-  std::fprintf(stderr, "quillmark: write error: %s\n", std::strerror(errno ? errno : EIO));
-  return 2;
+// The folder this program runs from, as the kernel knows it.
+std::string OwnFolder() {
+  std::string path(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
+  path.resize(static_cast<size_t>(n));
+  return path.substr(0, path.rfind('/') + 1);
 }
 
 }  // namespace
@@ -37,19 +35,21 @@ int main(int argc, char** argv) {
   qm::IgnoreFileSizeSignal();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const qm::CommandLine cl = qm::ParseCommandLine(args);
-  // The text modes answer here, before any part of Qt starts: they need no
-  // display and start in a few milliseconds.
-  switch (cl.action) {
-    case qm::CommandLine::Action::Help: std::fputs(qm::UsageText().c_str(), stdout); return FinishTextMode(0);
-    case qm::CommandLine::Action::Version: std::fputs(qm::VersionText().c_str(), stdout); return FinishTextMode(0);
-    case qm::CommandLine::Action::Check: return FinishTextMode(qm::RunCheckCommand(cl.files, std::cout, std::cerr));
-    case qm::CommandLine::Action::Strip:
-      return FinishTextMode(qm::RunStripCommand(cl.files.front(), cl.output, std::cout, std::cerr));
-    case qm::CommandLine::Action::Invalid:
-      std::fprintf(stderr, "quillmark: %s\n%s", cl.error.c_str(), qm::UsageText().c_str());
-      return 2;
-    case qm::CommandLine::Action::Run: break;
+  if (const std::optional<int> code = qm::RunWithoutWindow(qm::ParseCommandLine(args))) return *code;
+
+  // The editor is installed in its private folder, and sits beside this
+  // program in a build folder.
+  const std::string folder = OwnFolder();
+  int reason = ENOENT;
+  std::string tried;
+  if (!folder.empty()) {
+    for (const char* relative : {QM_EDITOR_FROM_BIN, "quillmark-editor"}) {
+      tried = folder + relative;
+      ::execv(tried.c_str(), argv);
+      reason = errno;
+      if (reason != ENOENT) break;
+    }
   }
-  return qm::RunApplication(argc, argv);
+  std::fprintf(stderr, "quillmark: cannot start the editor %s: %s\n", tried.c_str(), std::strerror(reason));
+  return 1;
 }

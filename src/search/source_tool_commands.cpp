@@ -6,6 +6,7 @@
 #include "search/convert_model.h"
 #include "search/html_checker_command.h"
 #include "search/html_stripper_command.h"
+#include "search/tag_check_command.h"
 
 namespace qm {
 
@@ -14,6 +15,10 @@ void RegisterSourceToolCommands(CommandHandlers& handlers) {
     if (!ws.ActiveEditor()) return;
     CheckerModel model;
     ws.services().prompts.RunModal(kCheckerDialog, model);
+  });
+  handlers.Register("checkTags", [](Workspace& ws, const CommandRow&) {
+    if (!ws.ActiveEditor()) return;
+    ws.services().prompts.ShowModeless(kCheckTagsWindow, CheckTagsModel{});
   });
   handlers.Register("stripper", [](Workspace& ws, const CommandRow&) { StripActiveDocument(ws); });
   handlers.Register(ConvertModel::kForm, [](Workspace& ws, const CommandRow&) {

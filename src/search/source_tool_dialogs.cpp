@@ -4,6 +4,7 @@
 #include "base/workspace.h"
 #include "qt/centre_on_screen.h"
 #include "qt/qt_prompts.h"
+#include "search/check_tags_dialog.h"
 #include "search/checker_dialog.h"
 #include "search/convert_dialog.h"
 #include "search/convert_model.h"
@@ -19,6 +20,17 @@ void RegisterSourceToolDialogs(QtPrompts& prompts, Workspace& workspace) {
     if (EditSurface* editor = workspace.ActiveEditor()) editor->SetFocus();
     return true;
   });
+  // One window, brought back and checking again when it is still open.
+  prompts.RegisterModeless(std::string(kCheckTagsWindow),
+                           [&workspace](QWidget* parent, QWidget* open, const DialogModel&) {
+                             auto* window = dynamic_cast<CheckTagsWindow*>(open);
+                             if (!window) window = new CheckTagsWindow(workspace, parent);
+                             window->CheckAgain();
+                             window->show();
+                             window->raise();
+                             window->activateWindow();
+                             return static_cast<QWidget*>(window);
+                           });
   prompts.RegisterDialog(std::string(ConvertModel::kForm), [&workspace](QWidget* parent, DialogModel& model) {
     ConvertDialog dialog(workspace, static_cast<ConvertModel&>(model), parent);
     return dialog.Run() == QDialog::Accepted;

@@ -107,6 +107,7 @@ constexpr CommandRow kDocumentRows[] = {
     Item(D, "mnuFunctions", "HTMLStrip", "HTML &Stripper", "stripper", "F6"),
     Item(D, "mnuFunctions", "HTMLCnvrt", "&Convert to HTML List/Table...", "Convert"),
     Hidden(Item(D, "mnuFunctions", "mnuHTMLChecker", "&HTML Checker...", "checker")),
+    Item(D, "mnuFunctions", "mnuCheckTags", "Check &Tags...", "checkTags"),
 
     Menu(D, "mnuWindow", "&Window"),
     Item(D, "mnuWindow", "mnuCascade", "&Cascade", "window.cascade"),

@@ -75,6 +75,8 @@ TEST(CommandLine, CheckAndStripTakeTheirFiles) {
       {{"--check", "a.htm", "b.htm"}, A::Check, {"a.htm", "b.htm"}, ""},
       {{"--check", "--", "-o"}, A::Check, {"-o"}, ""},
       {{"--check"}, A::Invalid, {}, ""},
+      {{"--check", "--classic"}, A::Invalid, {}, ""},
+      {{"--check", "a.htm", "--classic", "--", "--classic"}, A::Check, {"a.htm", "--classic"}, ""},
       {{"--strip", "a.htm"}, A::Strip, {"a.htm"}, ""},
       {{"--strip", "a.htm", "-o", "a.txt"}, A::Strip, {"a.htm"}, "a.txt"},
       {{"--strip", "-o", "a.txt", "a.htm"}, A::Strip, {"a.htm"}, "a.txt"},
@@ -91,16 +93,19 @@ TEST(CommandLine, CheckAndStripTakeTheirFiles) {
     EXPECT_EQ(cl.output, c.output) << ::testing::PrintToString(c.args);
     EXPECT_EQ(cl.error.empty(), c.action != A::Invalid) << ::testing::PrintToString(c.args);
   }
-  EXPECT_NE(UsageText().find("--check FILE..."), std::string::npos);
+  EXPECT_FALSE(ParseCommandLine({"--check", "a.htm"}).classic);
+  EXPECT_TRUE(ParseCommandLine({"--check", "--classic", "a.htm"}).classic);
+  EXPECT_NE(UsageText().find("--check [--classic] FILE..."), std::string::npos);
   EXPECT_NE(UsageText().find("--strip FILE [-o OUT]"), std::string::npos);
 }
 
 class CommandLineToolsTest : public ::testing::Test {
  protected:
-  int Check(const std::vector<std::string>& files) {
+  // The tests of the original rules keep their old expectations.
+  int Check(const std::vector<std::string>& files, CheckRules rules = CheckRules::Classic) {
     out.str("");
     err.str("");
-    return RunCheckCommand(files, out, err);
+    return RunCheckCommand(files, rules, out, err);
   }
   TempDir dir;
   std::ostringstream out;
@@ -148,6 +153,60 @@ TEST_F(CommandLineToolsTest, CheckHasNoSizeLimit) {
             page + ":" + std::to_string(big.size() / 33 + 1) + ":4: There is no start tag preceding the end tag.\n");
 }
 
+TEST_F(CommandLineToolsTest, CheckWithTheNestingRules) {
+  const std::string page = dir.WriteFile("page.htm",
+                                         "<HTML><BODY>\r\n"
+                                         "<A HREF=\"http://x.org/a/\">a</A> > b\r\n"
+                                         "<I><B>x</I></B>\r\n"
+                                         "</TT>\r\n"
+                                         "<DIV><P<BR>\r\n")
+                               .string();
+  EXPECT_EQ(Check({page}, CheckRules::Nesting), 1);
+  EXPECT_EQ(out.str(), page + ":2:33: Stray \">\" outside any tag\n" + page +
+                           ":3:8: </I> closes <I> while <B> is still open\n" + page +
+                           ":4:1: </TT> has no open <TT> to close\n" + page + ":5:1: <DIV> is never closed\n" + page +
+                           ":5:6: <P> has no closing \">\"\n");
+  const std::string clean = dir.WriteFile("clean.htm", "<P>a<UL><LI>b<LI><A HREF=/x/>c</A></UL>").string();
+  EXPECT_EQ(Check({clean}, CheckRules::Nesting), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
+// Lines end at LF, CR LF or a lone CR, in both rule sets.
+TEST_F(CommandLineToolsTest, CheckCountsLinesAtEveryKindOfLineEnd) {
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    const std::string e = end;
+    const std::string page = dir.WriteFile("lines.htm", "x" + e + e + "ab</U>" + e + "<B>").string();
+    EXPECT_EQ(Check({page}, CheckRules::Nesting), 1);
+    EXPECT_EQ(out.str(), page + ":3:3: </U> has no open <U> to close\n" + page + ":4:1: <B> is never closed\n");
+    EXPECT_EQ(Check({page}, CheckRules::Classic), 1);
+    EXPECT_EQ(out.str(), page + ":3:6: There is no start tag preceding the end tag.\n");
+  }
+}
+
+// Many files at once, some unreadable: every readable one is checked, the
+// output keeps the order of the arguments, and the exit code says the worst.
+TEST_F(CommandLineToolsTest, CheckManyFilesInArgumentOrder) {
+  std::vector<std::string> files;
+  std::string expected;
+  std::string expectedErr;
+  for (int k = 0; k < 40; ++k) {
+    const std::string name = "p" + std::to_string(k) + ".htm";
+    if (k % 7 == 3) {
+      files.push_back((dir.path() / ("missing" + name)).string());
+      expectedErr += "quillmark: " + files.back() + ": cannot open it\n";
+      continue;
+    }
+    // Bigger files first, so later ones tend to finish earlier.
+    std::string text(static_cast<size_t>(40 - k) * 5000, 'x');
+    text += k % 2 ? "</B>" : "<B></B>";
+    files.push_back(dir.WriteFile(name, text).string());
+    if (k % 2) expected += files.back() + ":1:" + std::to_string(text.size() - 3) + ": </B> has no open <B> to close\n";
+  }
+  EXPECT_EQ(Check(files, CheckRules::Nesting), 2);
+  EXPECT_EQ(out.str(), expected);
+  EXPECT_EQ(err.str(), expectedErr);
+}
+
 TEST_F(CommandLineToolsTest, StripWritesToStandardOutputOrTheNamedFile) {
   const std::string page = dir.WriteFile("page.htm", "<H1>Hi</H1>&lt;ok&gt;").string();
   EXPECT_EQ(RunStripCommand(page, "", out, err), 0);
@@ -183,8 +242,9 @@ TEST_F(CommandLineToolsTest, OutputThatCannotBeWrittenIsToldAndExitsWith2) {
   };
   const Case cases[] = {
       {"strip", [&](std::ostream& o) { return RunStripCommand(bad, "", o, err); }, 2},
-      {"check with errors", [&](std::ostream& o) { return RunCheckCommand({bad}, o, err); }, 2},
-      {"check, nothing to print", [&](std::ostream& o) { return RunCheckCommand({clean}, o, err); }, 0},
+      {"check with errors", [&](std::ostream& o) { return RunCheckCommand({bad}, CheckRules::Nesting, o, err); }, 2},
+      {"check, nothing to print",
+       [&](std::ostream& o) { return RunCheckCommand({clean}, CheckRules::Nesting, o, err); }, 0},
   };
   for (const Case& c : cases) {
     FullDiskBuffer full;

@@ -22,8 +22,21 @@ expect "clean output" "" "$out"
 
 out="$(env -u DISPLAY "$program" --check "$work/clean.htm" "$work/bad.htm")"; rc=$?
 expect "errors exit" 1 "$rc"
-expect "errors output" "$work/bad.htm:1:11: HTML tag is out of order.
+expect "errors output" "$work/bad.htm:1:8: </I> closes <I> while <B> is still open
+$work/bad.htm:2:3: Stray \">\" outside any tag" "$out"
+
+out="$(env -u DISPLAY "$program" --check --classic "$work/clean.htm" "$work/bad.htm")"; rc=$?
+expect "classic errors exit" 1 "$rc"
+expect "classic errors output" "$work/bad.htm:1:11: HTML tag is out of order.
 $work/bad.htm:2:3: There is a missing less than sign < on HTML tag." "$out"
+
+# The command-line modes never load the windowing libraries: no Qt GUI
+# library and no QScintilla appear among the objects the loader maps.
+for mode in "--check $work/clean.htm" "--strip $work/clean.htm" --help --version; do
+  # shellcheck disable=SC2086
+  loaded="$(env -u DISPLAY LD_DEBUG=files "$program" $mode 2>&1 >/dev/null | grep -oE 'file=[^ ]*(Qt6Gui|Qt6Widgets|qscintilla)[^ ]*' | head -1)"
+  expect "$mode loads no windowing library" "" "$loaded"
+done
 
 err="$(env -u DISPLAY "$program" --check "$work/missing.htm" 2>&1 >/dev/null)"; rc=$?
 expect "unreadable exit" 2 "$rc"

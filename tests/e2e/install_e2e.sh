@@ -11,7 +11,7 @@ root="$dest$prefix"
 DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >"$WORK/install.log" 2>&1 \
   || { cat "$WORK/install.log"; fail "install into DESTDIR"; }
 
-for f in bin/quillmark share/applications/quillmark.desktop share/metainfo/quillmark.metainfo.xml \
+for f in bin/quillmark libexec/quillmark/quillmark-editor share/applications/quillmark.desktop share/metainfo/quillmark.metainfo.xml \
          share/icons/hicolor/scalable/apps/quillmark.svg share/man/man1/quillmark.1; do
   [ -f "$root/$f" ] || fail "not installed: $f"
 done

@@ -18,7 +18,7 @@ debs=("$work"/out/*.deb)
 deb=${debs[0]}
 
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
-for f in ./usr/bin/quillmark ./usr/share/applications/quillmark.desktop \
+for f in ./usr/bin/quillmark ./usr/libexec/quillmark/quillmark-editor ./usr/share/applications/quillmark.desktop \
          ./usr/share/metainfo/quillmark.metainfo.xml ./usr/share/man/man1/quillmark.1 \
          ./usr/share/icons/hicolor/scalable/apps/quillmark.svg \
          ./usr/share/icons/hicolor/16x16/apps/quillmark.png ./usr/share/icons/hicolor/256x256/apps/quillmark.png; do

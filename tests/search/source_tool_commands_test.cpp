@@ -8,6 +8,7 @@
 #include "search/convert_model.h"
 #include "search/html_checker_command.h"
 #include "search/html_stripper_command.h"
+#include "search/tag_check_command.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +56,21 @@ TEST_F(SourceToolsTest, CheckerReportsEachErrorThenLeavesTheSelectionOnTheLastTa
   GoToTagError(ws, 14);
   EXPECT_EQ(ed.SelStart(), 13);
   EXPECT_EQ(ed.SelLength(), 0);
+}
+
+// Check Tags opens its modeless window, which checks for itself; without a
+// document there is nothing to check and no window.
+TEST_F(SourceToolsTest, CheckTagsOpensItsWindowOverADocument) {
+  EXPECT_TRUE(ws.Run("mnuCheckTags"));
+  EXPECT_TRUE(ws.prompts.modelessShown.empty());
+  Open("<I><B>x</I></B>");
+  EXPECT_TRUE(ws.Run("mnuCheckTags"));
+  EXPECT_EQ(ws.prompts.modelessShown, std::vector<std::string>{"CheckTags"});
+  const std::optional<TagCheckResult> check = CheckActiveDocumentTags(ws);
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->slot, 1);
+  ASSERT_EQ(check->rows.size(), 1u);
+  EXPECT_EQ(TagCheckRowText(check->rows[0]), "Line 1, column 8: </I> closes <I> while <B> is still open");
 }
 
 TEST_F(SourceToolsTest, StripperWritesTheFileThenOffersToOpenIt) {
