@@ -4,6 +4,10 @@ include(GNUInstallDirs)
 
 install(TARGETS quillmark RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS quillmark-editor RUNTIME DESTINATION ${QM_EDITOR_INSTALL_DIR})
+# The editor finds the live preview beside itself.
+if(TARGET quillmark-preview)
+  install(TARGETS quillmark-preview RUNTIME DESTINATION ${QM_EDITOR_INSTALL_DIR})
+endif()
 install(FILES ${CMAKE_SOURCE_DIR}/data/quillmark.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/data/quillmark.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/data/icons/quillmark.svg

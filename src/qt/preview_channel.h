@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "external/preview_message.h"
+#include "base/preview_message.h"
 
 class QLocalSocket;
 

@@ -27,7 +27,14 @@ done
 
 [ "$(dpkg-deb -f "$deb" Package)" = quillmark ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqscintilla2-qt6; do
+libs=(libqt6widgets6 libqt6gui6 libqt6core6 libqscintilla2-qt6 libqt6network6)
+# Built with the engine, the live preview sits beside the editor and the
+# package needs the engine too.
+if [ -x "$build/quillmark-preview" ]; then
+  grep -qxF ./usr/libexec/quillmark/quillmark-preview "$work/files" || fail "not in the package: quillmark-preview"
+  libs+=(libqt6webenginewidgets6)
+fi
+for lib in "${libs[@]}"; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ -n "$(dpkg-deb -f "$deb" Installed-Size)" ] || fail "no Installed-Size"

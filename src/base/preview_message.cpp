@@ -1,4 +1,4 @@
-#include "external/preview_message.h"
+#include "base/preview_message.h"
 
 #include "base/ascii.h"
 

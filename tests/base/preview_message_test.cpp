@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "external/preview_message.h"
+#include "base/preview_message.h"
 
 namespace qm {
 namespace {

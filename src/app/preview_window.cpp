@@ -1,0 +1,107 @@
+#include "app/preview_window.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+
+#include "base/preview_message.h"
+
+namespace qm {
+namespace {
+
+// The engine takes content handed over in memory as a data address, which
+// it refuses past 2 MB.
+constexpr std::size_t kLargestInMemory = 2'000'000;
+
+}  // namespace
+
+PreviewPage::PreviewPage(std::function<void(const QUrl&)> linkClicked, QObject* parent)
+    : QWebEnginePage(parent), linkClicked_(std::move(linkClicked)) {}
+
+bool PreviewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  if (catcher_) {
+    linkClicked_(url);
+    deleteLater();
+    return false;
+  }
+  if (type == NavigationTypeLinkClicked) {
+    linkClicked_(url);
+    return false;
+  }
+  // Frames load their own documents; the page itself only shows what the
+  // editor sent (a data address, or our file for a large page).
+  if (!isMainFrame) return true;
+  return url.scheme() == "data" || type == NavigationTypeTyped || type == NavigationTypeReload ||
+         (type == NavigationTypeOther && url.isLocalFile() && url.path().contains("/quillmark-preview-"));
+}
+
+QWebEnginePage* PreviewPage::createWindow(WebWindowType) {
+  auto* catcher = new PreviewPage(linkClicked_, this);
+  catcher->catcher_ = true;
+  return catcher;
+}
+
+PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked)
+    : page_(new PreviewPage(std::move(linkClicked), this)) {
+  setPage(page_);
+  setObjectName("LivePreview");
+  // The user's own addresses are files on this machine: a page may load its
+  // images and frames from beside it, as it would from a browser.
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+  connect(page_, &QWebEnginePage::loadFinished, this, &PreviewWindow::OnLoaded);
+  setWindowTitle("Live Preview - ");
+  resize(640, 600);
+}
+
+void PreviewWindow::ShowPage(const std::string& text, const std::string& baseFolder, const std::string& caption) {
+  setWindowTitle("Live Preview - " + QFile::decodeName(QByteArray::fromStdString(caption)));
+  QString folder = QFile::decodeName(QByteArray::fromStdString(baseFolder));
+  if (!folder.endsWith('/')) folder += '/';
+  const QUrl base = QUrl::fromLocalFile(folder);
+  // Where the user had scrolled to, kept across the new text; a load still
+  // running has not shown its place yet, so the older one stands.
+  if (!restoreScroll_) keepScroll_ = page_->scrollPosition();
+  restoreScroll_ = true;
+  const QByteArray charset = QByteArray::fromStdString(PageCharset(text));
+  if (text.size() <= kLargestInMemory) {
+    page_->setContent(QByteArray::fromStdString(text), "text/html;charset=" + charset, base);
+    return;
+  }
+  // Too large for memory: a file of ours (never the user's), told where the
+  // page's relative addresses point and in which charset it is written.
+  if (!bigPages_) bigPages_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/quillmark-preview-XXXXXX");
+  QFile file(bigPages_->filePath("page.htm"));
+  if (!bigPages_->isValid() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  file.write("<meta charset=\"" + charset + "\"><base href=\"" + base.toEncoded().replace('"', "%22") + "\">");
+  file.write(text.data(), static_cast<qint64>(text.size()));
+  file.close();
+  page_->load(QUrl::fromLocalFile(file.fileName()));
+}
+
+void PreviewWindow::OnLoaded(bool) {
+  if (!restoreScroll_) return;
+  restoreScroll_ = false;
+  if (keepScroll_.isNull()) return;
+  page_->runJavaScript(QString("window.scrollTo(%1, %2);").arg(keepScroll_.x()).arg(keepScroll_.y()),
+                       QWebEngineScript::ApplicationWorld);
+}
+
+void PreviewWindow::PlaceBeside(const QRect& main) {
+  QScreen* screen = QGuiApplication::screenAt(main.center());
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen || main.isEmpty()) return;
+  const QRect room = screen->availableGeometry();
+  constexpr int kNarrowest = 320;
+  const int right = room.right() - main.right();
+  const int left = main.left() - room.left();
+  if (right < kNarrowest && left < kNarrowest) return;
+  const bool onRight = right >= left;
+  const int width = std::min(onRight ? right : left, std::max(main.width(), 640));
+  const int x = onRight ? main.right() + 1 : main.left() - width;
+  setGeometry(x, main.top(), width, main.height());
+}
+
+}  // namespace qm
