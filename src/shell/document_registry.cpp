@@ -26,6 +26,7 @@ void DocumentRegistry::Add(DocumentWindow* doc) {
   const auto slot = static_cast<size_t>(doc->SlotIndex());
   if (windows_.size() < slot) windows_.resize(slot);
   windows_[slot - 1] = doc;
+  connect(doc, &DocumentWindow::Edited, this, &DocumentRegistry::Edited);
   QMdiSubWindow* sub = area_->addSubWindow(doc);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   sub->showMaximized();

@@ -46,6 +46,8 @@ class DocumentRegistry : public QObject {
  signals:
   // The active document window changed; nullptr when none is left.
   void Activated(DocumentWindow* window);
+  // The text of the window in `slot` changed.
+  void Edited(int slot);
 
  private:
   QMdiArea* area_;

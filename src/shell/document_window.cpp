@@ -23,7 +23,10 @@ DocumentWindow::DocumentWindow(Workspace& workspace, StatusPanels& panels, Docum
   setFocusProxy(editor_);
 
   EditSurface::Handlers h;
-  h.textChanged = [this] { DocumentTextChanged(workspace_, slot_); };
+  h.textChanged = [this] {
+    DocumentTextChanged(workspace_, slot_);
+    emit Edited(slot_);
+  };
   h.keyReleased = [this, &panels] { panels.ShowPosition(editor_->SelStart()); };
   h.mouseMoved = [&panels] { panels.OnMouseOverEditor(); };
   h.focusGained = [this] { RaiseSearchDialogs(workspace_); };

@@ -36,6 +36,8 @@ class DocumentWindow : public QWidget {
  signals:
   // After the window was closed and its slot marked deleted.
   void Closed(int slot);
+  // After any change of the text.
+  void Edited(int slot);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -34,6 +34,7 @@
 #include "shell/edit_commands.h"
 #include "shell/file_drop.h"
 #include "shell/help_window.h"
+#include "shell/live_preview_host.h"
 #include "shell/new_page.h"
 #include "shell/status_panels.h"
 #include "shell/toolbar_commands.h"
@@ -109,6 +110,14 @@ void MainWindow::RegisterWindowCommands() {
   on("window.closeAll", [this] { CloseAllDocuments(); });
   on("options.preferences", [this] { ShowOptions(); });
   on("options.toolbox", [this] { toolbox_->Toggle(); });
+  on("livePreview", [this] {
+    if (!livePreview_)
+      livePreview_ = new LivePreviewHost(
+          *this, *documents_, this, QCoreApplication::applicationDirPath() + "/quillmark-preview", [this](bool on) {
+            if (QAction* item = documentMenus_->item("mnuLivePreview")) item->setChecked(on);
+          });
+    livePreview_->Toggle();
+  });
   on("help.contents", [this] { ShowHelp(kHelpContents); });
   on("help.howTo", [this] { ShowHelp(kHelpHowToUse); });
   on("help.tagReference", [this] { ShowHelp(kHelpTagReference); });

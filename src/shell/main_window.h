@@ -22,6 +22,7 @@ class DocumentRegistry;
 class DocumentWindow;
 class FilePane;
 class HelpWindow;
+class LivePreviewHost;
 class StatusPanels;
 class ToolbarStrip;
 class ToolboxHost;
@@ -116,6 +117,7 @@ class MainWindow : public QMainWindow, public Workspace {
   StatusPanels* panels_;
   ToolbarStrip* toolbar_ = nullptr;
   ToolboxHost* toolbox_ = nullptr;
+  LivePreviewHost* livePreview_ = nullptr;  // made on first use
   FilePane* filePane_ = nullptr;
   std::unique_ptr<DocumentMenus> documentMenus_;
   QWidget* mainMenuHolder_;

@@ -102,6 +102,7 @@ constexpr CommandRow kDocumentRows[] = {
     Menu(D, "mnuFunctions", "F&unctions"),
     Item(D, "mnuFunctions", "mnuLinkBrowser1", "View with Browser &1", "browser1", "F4"),
     Item(D, "mnuFunctions", "BrowseLink", "View with Browser &2", "browser2", "F5"),
+    Kind(Item(D, "mnuFunctions", "mnuLivePreview", "&Live Preview", "livePreview", "Ctrl+F12"), K::Toggle),
     Item(D, "mnuFunctions", "mnuimagemap", "Open &Image Mapper", "imageMapper", "F7"),
     Item(D, "mnuFunctions", "mnuFTP", "Open &FTP Client", "ftpClient", "F8"),
     Item(D, "mnuFunctions", "HTMLStrip", "HTML &Stripper", "stripper", "F6"),

@@ -217,7 +217,8 @@ TEST_F(FileCommandsTest, EveryRowEitherRunsOrAwaitsItsDialog) {
   const std::set<std::string_view> shell = {"window.cascade",      "window.tileHorizontally", "window.tileVertically",
                                             "window.arrangeIcons", "window.closeAll",         "options.preferences",
                                             "options.toolbox",     "help.contents",           "help.howTo",
-                                            "help.tagReference",   "help.tutorial",           "help.about"};
+                                            "help.tagReference",   "help.tutorial",           "help.about",
+                                            "livePreview"};
   for (const CommandRow& row : CommandTable()) {
     if (row.bar == CommandBar::Toolbar || row.command.empty()) continue;
     const CatalogueItem* item = FindCatalogueItem(row.name);

@@ -1,0 +1,161 @@
+#include "shell/live_preview_host.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QWidget>
+
+#include "base/workspace.h"
+#include "external/live_preview.h"
+#include "qt/preview_channel.h"
+#include "shell/document_registry.h"
+#include "shell/document_window.h"
+
+namespace qm {
+
+LivePreviewHost::LivePreviewHost(Workspace& workspace, DocumentRegistry& documents, QWidget* mainWindow,
+                                 QString program, std::function<void(bool)> setChecked)
+    : QObject(mainWindow),
+      workspace_(workspace),
+      documents_(documents),
+      mainWindow_(mainWindow),
+      program_(std::move(program)),
+      setChecked_(std::move(setChecked)) {
+  quiet_.setSingleShot(true);
+  connect(&quiet_, &QTimer::timeout, this, &LivePreviewHost::SendActive);
+  connect(&documents_, &DocumentRegistry::Edited, this, [this](int slot) {
+    if (on_ && slot == workspace_.ActiveSlot()) quiet_.start(kQuietMs);
+  });
+  connect(&documents_, &DocumentRegistry::Activated, this, [this](DocumentWindow* doc) {
+    if (on_ && doc) SendActive();
+  });
+}
+
+LivePreviewHost::~LivePreviewHost() {
+  // The preview ends when its socket closes; the process object would
+  // otherwise report its end into a half-gone editor.
+  if (process_) process_->disconnect(this);
+  if (channel_) channel_->closed = nullptr;
+}
+
+void LivePreviewHost::Toggle() {
+  if (on_) {
+    Stop();
+    return;
+  }
+  Start();
+}
+
+void LivePreviewHost::Start() {
+  if (!QFileInfo(program_).isExecutable()) {
+    setChecked_(false);
+    OfferBrowserInstead(workspace_);
+    return;
+  }
+  server_ = new QLocalServer(this);
+  // Only this user's programs may connect, and only the preview we start.
+  server_->setSocketOptions(QLocalServer::UserAccessOption);
+  server_->setMaxPendingConnections(1);
+  const QString name = QString("quillmark-preview-%1-%2")
+                           .arg(QCoreApplication::applicationPid())
+                           .arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
+  if (!server_->listen(name)) {
+    workspace_.ShowMessage(kLivePreviewEnded.data());
+    Stop();
+    return;
+  }
+  connect(server_, &QLocalServer::newConnection, this, &LivePreviewHost::OnConnection);
+
+  process_ = new QProcess(this);
+  process_->setProgram(program_);
+  const QRect frame = mainWindow_->frameGeometry();
+  process_->setArguments({"--server", server_->fullServerName(), "--beside",
+                          QString("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())});
+  // The engine talks a lot on its output; none of it is the user's concern.
+  process_->setStandardOutputFile(QProcess::nullDevice());
+  process_->setStandardErrorFile(QProcess::nullDevice());
+  connect(process_, &QProcess::finished, this, &LivePreviewHost::OnEnded);
+  connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart || error == QProcess::Crashed) OnEnded();
+  });
+  on_ = true;
+  setChecked_(true);
+  process_->start();
+}
+
+void LivePreviewHost::OnConnection() {
+  QLocalSocket* socket = server_->nextPendingConnection();
+  if (!socket) return;
+  if (channel_) {
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  channel_ = new PreviewChannel(socket, this);
+  channel_->received = [this](const PreviewMessage& message) {
+    if (message.kind == PreviewMessage::Kind::OpenLink) OpenPreviewLink(workspace_, message.text);
+  };
+  channel_->closed = [this] { OnEnded(); };
+  // Nobody else may connect from now on.
+  server_->close();
+  SendActive();
+}
+
+void LivePreviewHost::OnEnded() {
+  if (!on_) return;
+  const bool reached = channel_ != nullptr;
+  Stop();
+  // A preview that never reached us could not start: the program or the
+  // engine's libraries are missing or broken.
+  if (!reached)
+    OfferBrowserInstead(workspace_);
+  else
+    workspace_.ShowMessage(std::string(kLivePreviewEnded));
+}
+
+void LivePreviewHost::Stop() {
+  on_ = false;
+  quiet_.stop();
+  setChecked_(false);
+  if (channel_) {
+    channel_->closed = nullptr;
+    channel_->Close();
+    channel_->deleteLater();
+    channel_ = nullptr;
+  }
+  if (server_) {
+    server_->close();
+    server_->deleteLater();
+    server_ = nullptr;
+  }
+  if (process_) {
+    // The closed socket ends the preview; one that does not end soon is
+    // ended here.
+    QProcess* process = process_;
+    process_ = nullptr;
+    process->disconnect(this);
+    if (process->state() == QProcess::NotRunning) {
+      process->deleteLater();
+    } else {
+      connect(process, &QProcess::finished, process, &QObject::deleteLater);
+      QTimer::singleShot(3000, process, [process] { process->kill(); });
+    }
+  }
+}
+
+void LivePreviewHost::SendActive() {
+  if (!on_ || !channel_) return;
+  // A page still on its way is not piled up behind: this one follows it.
+  if (channel_->pending() > 0) {
+    quiet_.start(50);
+    return;
+  }
+  const int slot = workspace_.ActiveSlot();
+  if (slot == 0 || !workspace_.EditorInSlot(slot)) return;
+  channel_->Send(LivePreviewPage(workspace_, slot));
+}
+
+}  // namespace qm

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The live preview as a person uses it: a page with a relative image opened
+# from the command line, Ctrl+F12 turns the preview on and its window shows
+# the image; a word typed into the body shows (the times are printed; the
+# benchmark holds the figures); a second
+# document window takes the preview's caption with it; a killed preview
+# leaves the editor running with the command off, so Ctrl+F12 starts a new
+# one. Skipped where the preview was not built (no Qt WebEngine).
+source "$(dirname "$0")/lib.sh"
+
+preview_bin="$(dirname "$QM_BIN")/quillmark-preview"
+[ -x "$preview_bin" ] || { echo "skip: no quillmark-preview beside $QM_BIN"; exit 77; }
+# Software drawing under Xvfb; the engine's sandbox cannot run as root.
+export QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu"
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
+
+printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\nColorTags=off\n' >"$SETTINGS"
+mkdir -p "$WORK/site"
+convert -size 120x80 xc:'#FF0000' "$WORK/site/red.png"
+page="$WORK/site/index.htm"
+printf '<HTML><BODY><IMG SRC="red.png">\r\n<P>\r\n</BODY></HTML>\r\n' >"$page"
+red='rgb(255,0,0)'
+blue='rgb(0,0,255)'
+
+# The preview program running for this editor, if any.
+preview_pid() { pgrep -P "$APP_PID" -f quillmark-preview | head -n1; }
+shot_has() {  # colour, at least this many pixels
+  screenshot "$WORK/shot.png" && [ "$(count_pixels "$WORK/shot.png" "$1")" -ge "$2" ]
+}
+
+start_x
+start_app "$page"
+win=$(wait_window "Quillmark 97 - \[$(regex_quote "$page")\]")
+focus_window "$win"
+[ -z "$(preview_pid)" ] || fail "the preview started with the editor"
+
+start=$(date +%s%N)
+xdotool key ctrl+F12
+preview=$(wait_window "Live Preview - $(regex_quote "$page")")
+wait_until 10 "the relative image in the preview" shot_has "$red" 9000
+echo "first preview shown after $((($(date +%s%N) - start) / 1000000)) ms"
+
+# A word in the body, drawn in a colour of its own so the screen tells.
+focus_window "$win"
+xdotool key ctrl+Home Down Down
+xdotool type --delay 10 '<H1><FONT COLOR="#0000FF">Quill</FONT></H1>'
+typed=$(date +%s%N)
+wait_until 10 "the typed word in the preview" shot_has "$blue" 200
+echo "typed word shown $((($(date +%s%N) - typed) / 1000000)) ms after the last key"
+shot_has "$red" 9000 || fail "the image went from the preview"
+
+# Another document window: the preview follows it.
+focus_window "$win"
+open_menu f
+xdotool key n
+title_or_window() { [ -n "$(find_dialog "Web Page Properties")" ] || xdotool search --name "Untitled:" >/dev/null 2>&1; }
+wait_until 10 "a new document" title_or_window
+if [ -n "$(find_dialog "Web Page Properties")" ]; then
+  wait_dialog "Web Page Properties" >/dev/null
+  xdotool type --delay 20 "Second"
+  xdotool key Return
+  wait_dialog_gone "Web Page Properties"
+fi
+# (The new window's slot number depends on the windows opened at start-up.)
+wait_window "Live Preview - Untitled:" >/dev/null
+
+# A killed preview: the editor goes on, and the command is off again.
+pid=$(preview_pid)
+[ -n "$pid" ] || fail "no preview process"
+kill -9 "$pid"
+gone() { ! kill -0 "$pid" 2>/dev/null; }
+wait_until 10 "the preview to end" gone
+sleep 0.5
+kill -0 "$APP_PID" 2>/dev/null || fail "the editor ended with the preview"
+win=$(wait_window "Quillmark 97 - \[Untitled:")
+focus_window "$win"
+xdotool key ctrl+F12
+wait_window "Live Preview - Untitled:" >/dev/null
+[ -n "$(preview_pid)" ] || fail "Ctrl+F12 after the kill started no preview"
+# Off again: the preview ends with its socket.
+xdotool key ctrl+F12
+no_preview() { [ -z "$(preview_pid)" ]; }
+wait_until 10 "the preview to end when turned off" no_preview
+
+menu_exit n
+echo "ok"
