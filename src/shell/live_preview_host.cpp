@@ -2,15 +2,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QWidget>
 
 #include "base/workspace.h"
 #include "external/live_preview.h"
-#include "qt/preview_channel.h"
+#include "qt/preview_server.h"
 #include "shell/document_registry.h"
 #include "shell/document_window.h"
 
@@ -38,7 +35,7 @@ LivePreviewHost::~LivePreviewHost() {
   // The preview ends when its socket closes; the process object would
   // otherwise report its end into a half-gone editor.
   if (process_) process_->disconnect(this);
-  if (channel_) channel_->closed = nullptr;
+  if (server_) server_->closed = nullptr;
 }
 
 void LivePreviewHost::Toggle() {
@@ -55,24 +52,25 @@ void LivePreviewHost::Start() {
     OfferBrowserInstead(workspace_);
     return;
   }
-  server_ = new QLocalServer(this);
-  // Only this user's programs may connect, and only the preview we start.
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  server_->setMaxPendingConnections(1);
-  const QString name = QString("quillmark-preview-%1-%2")
-                           .arg(QCoreApplication::applicationPid())
-                           .arg(QRandomGenerator::system()->generate64(), 16, 16, QChar('0'));
-  if (!server_->listen(name)) {
-    workspace_.ShowMessage(kLivePreviewEnded.data());
-    Stop();
+  server_ = new PreviewServer(this);
+  if (!server_->Listen()) {
+    delete server_;
+    server_ = nullptr;
+    setChecked_(false);
+    workspace_.ShowMessage(std::string(kLivePreviewEnded));
     return;
   }
-  connect(server_, &QLocalServer::newConnection, this, &LivePreviewHost::OnConnection);
+  reached_ = false;
+  server_->connected = [this] { OnConnection(); };
+  server_->received = [this](const PreviewMessage& message) {
+    if (message.kind == PreviewMessage::Kind::OpenLink) OpenPreviewLink(workspace_, message.text);
+  };
+  server_->closed = [this] { OnEnded(); };
 
   process_ = new QProcess(this);
   process_->setProgram(program_);
   const QRect frame = mainWindow_->frameGeometry();
-  process_->setArguments({"--server", server_->fullServerName(), "--beside",
+  process_->setArguments({"--server", server_->name(), "--beside",
                           QString("%1,%2,%3,%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())});
   // The engine talks a lot on its output; none of it is the user's concern.
   process_->setStandardOutputFile(QProcess::nullDevice());
@@ -87,26 +85,13 @@ void LivePreviewHost::Start() {
 }
 
 void LivePreviewHost::OnConnection() {
-  QLocalSocket* socket = server_->nextPendingConnection();
-  if (!socket) return;
-  if (channel_) {
-    socket->abort();
-    socket->deleteLater();
-    return;
-  }
-  channel_ = new PreviewChannel(socket, this);
-  channel_->received = [this](const PreviewMessage& message) {
-    if (message.kind == PreviewMessage::Kind::OpenLink) OpenPreviewLink(workspace_, message.text);
-  };
-  channel_->closed = [this] { OnEnded(); };
-  // Nobody else may connect from now on.
-  server_->close();
+  reached_ = true;
   SendActive();
 }
 
 void LivePreviewHost::OnEnded() {
   if (!on_) return;
-  const bool reached = channel_ != nullptr;
+  const bool reached = reached_;
   Stop();
   // A preview that never reached us could not start: the program or the
   // engine's libraries are missing or broken.
@@ -120,14 +105,10 @@ void LivePreviewHost::Stop() {
   on_ = false;
   quiet_.stop();
   setChecked_(false);
-  if (channel_) {
-    channel_->closed = nullptr;
-    channel_->Close();
-    channel_->deleteLater();
-    channel_ = nullptr;
-  }
   if (server_) {
-    server_->close();
+    // Closing the socket ends the preview.
+    server_->closed = nullptr;
+    server_->Close();
     server_->deleteLater();
     server_ = nullptr;
   }
@@ -147,15 +128,15 @@ void LivePreviewHost::Stop() {
 }
 
 void LivePreviewHost::SendActive() {
-  if (!on_ || !channel_) return;
+  if (!on_ || !server_ || !server_->isConnected()) return;
   // A page still on its way is not piled up behind: this one follows it.
-  if (channel_->pending() > 0) {
+  if (server_->pending() > 0) {
     quiet_.start(50);
     return;
   }
   const int slot = workspace_.ActiveSlot();
   if (slot == 0 || !workspace_.EditorInSlot(slot)) return;
-  channel_->Send(LivePreviewPage(workspace_, slot));
+  server_->Send(LivePreviewPage(workspace_, slot));
 }
 
 }  // namespace qm

@@ -6,7 +6,6 @@
 
 #include <functional>
 
-class QLocalServer;
 class QProcess;
 class QWidget;
 
@@ -14,7 +13,7 @@ namespace qm {
 
 class DocumentRegistry;
 class DocumentWindow;
-class PreviewChannel;
+class PreviewServer;
 class Workspace;
 
 // The live preview as the editor runs it: the preview program started on
@@ -50,9 +49,9 @@ class LivePreviewHost : public QObject {
   QWidget* mainWindow_;
   QString program_;
   std::function<void(bool)> setChecked_;
-  QLocalServer* server_ = nullptr;
+  PreviewServer* server_ = nullptr;
   QProcess* process_ = nullptr;
-  PreviewChannel* channel_ = nullptr;
+  bool reached_ = false;  // the preview connected
   QTimer quiet_;
   bool on_ = false;
 };

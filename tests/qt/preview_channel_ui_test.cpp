@@ -1,19 +1,20 @@
-// The two ends of the live preview's socket over a real local socket: both
-// directions, a huge page while the loop runs, and the end of the stream
-// reported once, whether the other side closed or broke the format.
+// The two ends of the live preview's socket over a real local socket (the
+// editor's own server, the preview's QLocalSocket): both directions, a huge
+// page while the loop runs, and the end of the stream reported once, whether
+// the other side closed or broke the format.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QLocalServer>
+#include <QFileInfo>
 #include <QLocalSocket>
-#include <QUuid>
 
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "qt/preview_channel.h"
+#include "qt/preview_server.h"
 
 namespace qm {
 namespace {
@@ -27,23 +28,21 @@ bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
 class PreviewChannelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    ASSERT_TRUE(server.listen("qm-channel-test-" + QUuid::createUuid().toString(QUuid::Id128)));
+    editor = std::make_unique<PreviewServer>();
+    ASSERT_TRUE(editor->Listen());
+    editor->received = [this](const PreviewMessage& m) { toEditor.push_back(m); };
+    editor->closed = [this] { ++editorClosed; };
     auto* socket = new QLocalSocket;
-    socket->connectToServer(server.fullServerName());
-    ASSERT_TRUE(WaitFor([&] { return server.hasPendingConnections(); }));
+    socket->connectToServer(editor->name());
     ASSERT_TRUE(socket->waitForConnected(1000));
-    editor = std::make_unique<PreviewChannel>(server.nextPendingConnection());
+    ASSERT_TRUE(WaitFor([&] { return editor->isConnected(); }));
     preview = std::make_unique<PreviewChannel>(socket);
-    for (auto* side : {editor.get(), preview.get()}) {
-      auto& log = side == editor.get() ? toEditor : toPreview;
-      side->received = [&log](const PreviewMessage& m) { log.push_back(m); };
-      side->closed = [side, this] { ++(side == editor.get() ? editorClosed : previewClosed); };
-    }
+    preview->received = [this](const PreviewMessage& m) { toPreview.push_back(m); };
+    preview->closed = [this] { ++previewClosed; };
   }
 
-  QLocalServer server;
-  std::unique_ptr<PreviewChannel> editor, preview;
+  std::unique_ptr<PreviewServer> editor;
+  std::unique_ptr<PreviewChannel> preview;
   std::vector<PreviewMessage> toEditor, toPreview;
   int editorClosed = 0, previewClosed = 0;
 };
@@ -64,17 +63,28 @@ TEST_F(PreviewChannelTest, HugePageArrivesWhole) {
   editor->Send(page);
   ASSERT_TRUE(WaitFor([&] { return !toPreview.empty(); }, 20000));
   EXPECT_EQ(toPreview[0], page);
-  EXPECT_EQ(editor->pending(), 0);
+  EXPECT_EQ(editor->pending(), 0u);
 }
 
 TEST_F(PreviewChannelTest, OtherSideClosingIsReportedOnce) {
   preview.reset();
   ASSERT_TRUE(WaitFor([&] { return editorClosed > 0; }));
-  EXPECT_FALSE(editor->isOpen());
+  EXPECT_FALSE(editor->isConnected());
   // Sending into a closed stream is no error and does nothing.
   editor->Send({PreviewMessage::Kind::ShowPage, "x", "", ""});
   QCoreApplication::processEvents();
   EXPECT_EQ(editorClosed, 1);
+}
+
+TEST_F(PreviewChannelTest, TheSocketIsThisUsersAloneAndTakesOneConnection) {
+  const QFileInfo folder(QFileInfo(editor->name()).path());
+  EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther), 0);
+  // Once the preview is in, nothing else can connect, and the socket's
+  // folder is gone.
+  QLocalSocket other;
+  other.connectToServer(editor->name());
+  EXPECT_FALSE(other.waitForConnected(200));
+  EXPECT_FALSE(folder.exists());
 }
 
 TEST_F(PreviewChannelTest, BrokenFormatClosesTheStream) {
