@@ -6,6 +6,8 @@
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 
+#include <csignal>
+
 #include "base/preview_message.h"
 
 namespace qm {
@@ -54,10 +56,52 @@ PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked)
   connect(page_, &QWebEnginePage::loadFinished, this, &PreviewWindow::OnLoaded);
   setWindowTitle("Live Preview - ");
   resize(640, 600);
+  probeTimeout_.setSingleShot(true);
+  probeTimeout_.setInterval(1000);
+  connect(&probeTimeout_, &QTimer::timeout, this, [this] {
+    // No answer: the page's script holds the process. It is ended (the
+    // engine starts a new one for the next page) and the newest page shown.
+    const qint64 pid = page_->renderProcessPid();
+    if (pid <= 0) {
+      probing_ = false;
+      Apply();
+      return;
+    }
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+  });
+  // The ended process's page goes once the engine has noticed; the newest
+  // page then loads in a fresh one.
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
+    if (!probing_) return;
+    probing_ = false;
+    QTimer::singleShot(0, this, &PreviewWindow::Apply);
+  });
 }
 
 void PreviewWindow::ShowPage(const std::string& text, const std::string& baseFolder, const std::string& caption) {
   setWindowTitle("Live Preview - " + QFile::decodeName(QByteArray::fromStdString(caption)));
+  next_ = {text, baseFolder, caption};
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    Apply();
+    return;
+  }
+  if (probing_) return;  // the answer, or its absence, shows the newest page
+  probing_ = true;
+  const int probe = ++probe_;
+  probeTimeout_.start();
+  page_->runJavaScript("0", QWebEngineScript::ApplicationWorld, [this, probe](const QVariant&) {
+    if (!probing_ || probe != probe_) return;
+    probing_ = false;
+    probeTimeout_.stop();
+    Apply();
+  });
+}
+
+void PreviewWindow::Apply() {
+  const std::string text = std::move(next_.text);
+  const std::string baseFolder = std::move(next_.baseFolder);
+  next_ = {};
   QString folder = QFile::decodeName(QByteArray::fromStdString(baseFolder));
   if (!folder.endsWith('/')) folder += '/';
   const QUrl base = QUrl::fromLocalFile(folder);

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -48,10 +49,24 @@ class PreviewWindow : public QWebEngineView {
 
  private:
   void OnLoaded(bool ok);
+  // Loads the newest page the editor sent.
+  void Apply();
+
+  struct Page {
+    std::string text, baseFolder, caption;
+  };
 
   PreviewPage* page_;
   QPointF keepScroll_;
   bool restoreScroll_ = false;
+  // A page whose script never ends holds the engine's drawing process, and
+  // every page after it would wait behind it: before a new page goes in,
+  // the process must answer a probe within a second, or it is ended.
+  Page next_;
+  bool probing_ = false;
+  bool shownOnce_ = false;
+  int probe_ = 0;
+  QTimer probeTimeout_;
   // Pages too large to hand over in memory go through a file of ours here.
   std::unique_ptr<QTemporaryDir> bigPages_;
 };
