@@ -45,37 +45,34 @@ QWebEnginePage* PreviewPage::createWindow(WebWindowType) {
   return catcher;
 }
 
-PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked)
-    : page_(new PreviewPage(std::move(linkClicked), this)) {
-  setPage(page_);
+PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked) : linkClicked_(std::move(linkClicked)) {
   setObjectName("LivePreview");
-  // The user's own addresses are files on this machine: a page may load its
-  // images and frames from beside it, as it would from a browser.
-  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
-  connect(page_, &QWebEnginePage::loadFinished, this, &PreviewWindow::OnLoaded);
+  FreshPage();
   setWindowTitle("Live Preview - ");
   resize(640, 600);
   probeTimeout_.setSingleShot(true);
   probeTimeout_.setInterval(1000);
   connect(&probeTimeout_, &QTimer::timeout, this, [this] {
-    // No answer: the page's script holds the process. It is ended (the
-    // engine starts a new one for the next page) and the newest page shown.
-    const qint64 pid = page_->renderProcessPid();
-    if (pid <= 0) {
-      probing_ = false;
-      Apply();
-      return;
-    }
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-  });
-  // The ended process's page goes once the engine has noticed; the newest
-  // page then loads in a fresh one.
-  connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this] {
-    if (!probing_) return;
+    // No answer: the page's script holds the engine's drawing process. It is
+    // ended, and the newest page goes into a page of its own.
+    if (const qint64 pid = page_->renderProcessPid(); pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
     probing_ = false;
-    QTimer::singleShot(0, this, &PreviewWindow::Apply);
+    restoreScroll_ = false;
+    FreshPage();
+    Apply();
   });
+}
+
+void PreviewWindow::FreshPage() {
+  PreviewPage* old = page_;
+  page_ = new PreviewPage(linkClicked_, this);
+  // The user's own addresses are files on this machine: a page may load its
+  // images and frames from beside it, as it would from a browser.
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+  connect(page_, &QWebEnginePage::loadFinished, this, &PreviewWindow::OnLoaded);
+  setPage(page_);
+  if (old) old->deleteLater();
 }
 
 void PreviewWindow::ShowPage(const std::string& text, const std::string& baseFolder, const std::string& caption) {

@@ -49,6 +49,8 @@ class PreviewWindow : public QWebEngineView {
 
  private:
   void OnLoaded(bool ok);
+  // Puts a new page in the view, dropping the old one.
+  void FreshPage();
   // Loads the newest page the editor sent.
   void Apply();
 
@@ -56,7 +58,8 @@ class PreviewWindow : public QWebEngineView {
     std::string text, baseFolder, caption;
   };
 
-  PreviewPage* page_;
+  std::function<void(const QUrl&)> linkClicked_;
+  PreviewPage* page_ = nullptr;
   QPointF keepScroll_;
   bool restoreScroll_ = false;
   // A page whose script never ends holds the engine's drawing process, and
