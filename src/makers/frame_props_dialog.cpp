@@ -34,7 +34,8 @@ QLineEdit* Box(BuilderDialog& dialog, QWidget* parent, std::string_view field) {
 
 }  // namespace
 
-bool RunFramePropsDialog(Workspace& ws, QWidget* parent, FramePropsModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, FramePropsModel& model) {
   BuilderDialog dialog(ws, model, "FrameProps", "Frame Properties", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
 
