@@ -19,6 +19,7 @@
 #include "app/command_line.h"
 #include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
+#include "external/preview_copies.h"
 #include "external/preview_copy.h"
 #include "makers/maker_dialogs.h"
 #include "qt/app_icon.h"
@@ -157,7 +158,7 @@ int RunApplication(int argc, char** argv) {
   }
   const int exitCode = QApplication::exec();
   // The browser-preview copies go with the program.
-  RemovePreviewCopies(app.state().previewCopies);
+  RemovePreviewCopies(app.state().records.Get<PreviewCopies>());
   return exitCode;
 }
 

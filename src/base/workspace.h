@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/record_store.h"
+
 namespace qm {
 
 struct AppState;
@@ -11,8 +13,8 @@ class EditSurface;
 class MenuVisibility;
 
 // What a command may ask of the program: the document windows by slot, the
-// status panels, the help, the clipboard, the program-wide state and the
-// seams. The main window implements it; tests use a fake over
+// status panels, the help, the clipboard, the program-wide state, each
+// subsystem's own record and the seams. The main window implements it; tests use a fake over
 // MemoryEditSurface, so a command runs from menu to text without widgets.
 // Slots are the 1-based indices of DocumentStates; 0 means "none".
 class Workspace {
@@ -43,6 +45,11 @@ class Workspace {
   // Ends the program the way closing the main window does.
   virtual void Quit() = 0;
 
+  // The main window's toolbar buttons: every one on, or every one but New
+  // and Open off (while no document is open).
+  virtual void EnableToolbarButtons() = 0;
+  virtual void DisableToolbarButtons() = 0;
+
   // The recent-file entries of every File menu: captions of entries 1..4,
   // empty for a hidden entry.
   virtual void ShowRecentFiles(const std::vector<std::string>& captions) = 0;
@@ -60,6 +67,16 @@ class Workspace {
 
   // The active document's edit control, or nullptr.
   EditSurface* ActiveEditor() { return EditorInSlot(ActiveSlot()); }
+
+  // What one subsystem keeps between commands, by its record type
+  // (ws.Record<SearchState>()); empty until first asked for.
+  template <class R>
+  R& Record() {
+    return Records().Get<R>();
+  }
+
+ private:
+  RecordStore& Records();
 };
 
 }  // namespace qm

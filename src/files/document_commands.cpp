@@ -12,7 +12,7 @@ namespace qm {
 
 int NewDocument(Workspace& ws) {
   AppState& state = ws.state();
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  if (!state.DocumentStates.AnyDocumentOpen()) ws.EnableToolbarButtons();
   const int slot = state.DocumentStates.FindFreeDocumentSlot();
   state.NewDocumentSlot = slot;
   EditSurface& editor = ws.CreateDocumentWindow(slot, "Untitled:" + std::to_string(slot));
@@ -64,7 +64,7 @@ void DocumentClosed(Workspace& ws, int slot) {
   if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Deleted = true;
   if (!state.DocumentStates.AnyDocumentOpen()) {
     state.ToolboxShown = 0;
-    state.toolbar.DisableToolbarButtons();
+    ws.DisableToolbarButtons();
   }
 }
 

@@ -38,7 +38,7 @@ void OpenCancelled(Workspace& ws) {
 // A new window for a file's text, with the preferred font and no undo.
 int PlaceInNewWindow(Workspace& ws, const std::string& path, const std::string& text) {
   AppState& state = ws.state();
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  if (!state.DocumentStates.AnyDocumentOpen()) ws.EnableToolbarButtons();
   const int slot = state.DocumentStates.FindFreeDocumentSlot();
   EditSurface& editor = ws.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
   ApplyNewDocumentFont(state.preferences, editor);

@@ -84,7 +84,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   ShowMenusFor(nullptr);
   // "&HTML Extensions" and "&Help" share H: Alt+H opens the first every time.
   MakeAccessKeysSteady(*menuBar());
-  toolbar_ = InstallToolbarStrip(*this, *this, handlers_, state_.toolbar);
+  toolbar_ = InstallToolbarStrip(*this, *this, handlers_, toolbarButtons_);
   toolbar_->WatchStatusBar(statusBar());
   resize(800, 600);
 }

@@ -11,6 +11,7 @@
 #include "base/app_state.h"
 #include "base/command_table.h"
 #include "base/workspace.h"
+#include "shell/toolbar_buttons.h"
 
 class QMdiArea;
 class QMenu;
@@ -62,6 +63,8 @@ class MainWindow : public QMainWindow, public Workspace {
   MenuVisibility* MenusOf(int slot) override;
   void SetToolboxChecked(int slot, bool checked) override;
   void Quit() override;
+  void EnableToolbarButtons() override { toolbarButtons_.EnableToolbarButtons(); }
+  void DisableToolbarButtons() override { toolbarButtons_.DisableToolbarButtons(); }
   void ShowRecentFiles(const std::vector<std::string>& captions) override;
   void ShowMessage(const std::string& text) override;
   void ShowSize(long length) override;
@@ -77,6 +80,8 @@ class MainWindow : public QMainWindow, public Workspace {
   DocumentRegistry& documents() { return *documents_; }
   StatusPanels& panels() { return *panels_; }
   ToolbarStrip& toolbar() { return *toolbar_; }
+  // Which toolbar buttons are on; the strip's buttons follow it.
+  const ToolbarButtons& toolbarButtons() const { return toolbarButtons_; }
   DocumentMenus& documentMenus() { return *documentMenus_; }
   ToolboxHost& toolbox() { return *toolbox_; }
   // The file pane, once start-up has laid it out.
@@ -111,6 +116,7 @@ class MainWindow : public QMainWindow, public Workspace {
   AppState& state_;
   Services& services_;
   CommandHandlers handlers_;
+  ToolbarButtons toolbarButtons_;
   QMdiArea* mdi_;
   DocumentRegistry* documents_;
   StatusPanels* panels_;

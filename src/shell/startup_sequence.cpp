@@ -65,7 +65,7 @@ void OpenFirstDocument(MainWindow& main) {
   const bool wizard = EqualsNoCase(state.StartWebWizard, "yes");
   const bool startScreen = !wizard && EqualsNoCase(state.preferences.DocumentStartBox, "on");
   state.DocumentStates = DocumentSlots();
-  state.toolbar.EnableToolbarButtons();
+  main.EnableToolbarButtons();
   if (!startScreen) {
     state.NewDocumentSlot = state.DocumentStates.FindFreeDocumentSlot();
     main.CreateDocumentWindow(state.NewDocumentSlot, "Untitled:1");

@@ -14,6 +14,7 @@
 #include "base/memory_settings_store.h"
 #include "base/menu_visibility.h"
 #include "base/workspace.h"
+#include "shell/toolbar_buttons.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {
@@ -49,6 +50,8 @@ class FakeWorkspace : public Workspace {
   MenuVisibility* MenusOf(int slot) override;
   void SetToolboxChecked(int slot, bool checked) override;
   void Quit() override { ++quits; }
+  void EnableToolbarButtons() override { toolbar.EnableToolbarButtons(); }
+  void DisableToolbarButtons() override { toolbar.DisableToolbarButtons(); }
   void ShowRecentFiles(const std::vector<std::string>& captions) override { recentShown = captions; }
   void ShowMessage(const std::string& text) override { statusMessages.push_back(text); }
   void ShowSize(long length) override { sizeShown = length; }
@@ -69,6 +72,8 @@ class FakeWorkspace : public Workspace {
   Services seams{prompts, settings, launcher, clock};
   AppState appState;
   CommandHandlers handlers;
+  // The main window's toolbar buttons, as the commands turn them on and off.
+  ToolbarButtons toolbar;
 
   std::map<int, std::unique_ptr<Document>> documents;
   int active = 0;
