@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <chrono>
@@ -17,6 +18,8 @@
 #include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
 #include "external/preview_copy.h"
+#include "files/recover_dialog.h"
+#include "files/recovery_offer.h"
 #include "makers/maker_dialogs.h"
 #include "qt/app_icon.h"
 #include "qt/widget_policy.h"
@@ -26,6 +29,7 @@
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
+#include "shell/recovery_host.h"
 #include "shell/start_screens.h"
 #include "shell/start_screens_dialogs.h"
 
@@ -67,9 +71,39 @@ bool HasDisplay() {
   return false;
 }
 
+long long MonotonicNanoseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+// For the start-up benchmark with recovery copies on offer: when the main
+// window and the Recover dialog show, and then Decide Later.
+class RecoverDialogProbe : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      if (watched->objectName() == "MDIForm1" && !mainShown_) {
+        mainShown_ = true;
+        std::printf("main-window-monotonic-ns=%lld\n", MonotonicNanoseconds());
+      } else if (watched->objectName() == kRecoverDialog) {
+        std::printf("recover-dialog-monotonic-ns=%lld\n", MonotonicNanoseconds());
+        QTimer::singleShot(0, watched, [dialog = static_cast<QDialog*>(watched)] { dialog->reject(); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool mainShown_ = false;
+};
+
 // For the start-up benchmark: once the first document window has painted,
 // print the monotonic clock and the resident memory, then quit.
 void ArmStartupProbe(MainWindow& window) {
+  qApp->installEventFilter(new RecoverDialogProbe(qApp));
   window.OnFirstDocumentPainted([] {
     QTimer::singleShot(0, [] {
       const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -91,6 +125,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.SetParent(mainWindow_.get());
   prompts_.RegisterDialog(kMainMenuDialog, RunMainMenuScreen);
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
+  prompts_.RegisterDialog(kRecoverDialog, RunRecoverDialog);
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
@@ -139,8 +174,10 @@ int RunApplication(int argc, char** argv) {
                                    MessageIcon::Exclamation);
   }
   const int exitCode = QApplication::exec();
-  // The browser-preview copies go with the program.
+  // The browser-preview copies go with the program, and so does this run's
+  // recovery session once every document was closed.
   RemovePreviewCopies(app.state().previewCopies);
+  app.mainWindow().recoveryHost().EndSession();
   return exitCode;
 }
 

@@ -22,6 +22,7 @@ class DocumentRegistry;
 class DocumentWindow;
 class FilePane;
 class HelpWindow;
+class RecoveryHost;
 class StatusPanels;
 class ToolbarStrip;
 class ToolboxHost;
@@ -69,6 +70,8 @@ class MainWindow : public QMainWindow, public Workspace {
   void ShowHelp(int topic) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  RecoveryKeeper* recovery() override;
+  RecoveryHost& recoveryHost() { return *recovery_; }
 
   // Document windows as windows.
   DocumentWindow* NewDocument();
@@ -129,6 +132,7 @@ class MainWindow : public QMainWindow, public Workspace {
   std::vector<std::string> userButtonCaptions_;
   std::function<void()> firstPaint_;
   std::function<std::string()> tagReference_;
+  RecoveryHost* recovery_;
 };
 
 }  // namespace qm
