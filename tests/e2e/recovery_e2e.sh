@@ -11,7 +11,7 @@ source "$(dirname "$0")/lib.sh"
 printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
 ROOT="$XDG_STATE_HOME/Quillmark/recovery"
 mkdir -p "$WORK/site"
-page="$WORK/site/caf$(printf '\xe9') page.htm"
+page="$WORK/site/café page.htm"
 { printf '<P>line one\r\n'; for b in $(seq 128 255); do printf "\\$(printf %o "$b")"; done; printf '\r\n</P>\r\n'; } >"$page"
 cp "$page" "$WORK/original"
 { printf 'X'; cat "$WORK/original"; } >"$WORK/want-page"
@@ -90,7 +90,8 @@ expect_same_bytes "$page" "$WORK/want-page-saved"
 window_number 1
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
 focus_window "$win"
-save_new_as "$WORK/untitled.htm" >/dev/null
+win=$(save_new_as "$WORK/untitled.htm")
+focus_window "$win"
 { cat "$WORK/want-untitled"; printf '\r\n'; } >"$WORK/want-untitled-saved"
 expect_same_bytes "$WORK/untitled.htm" "$WORK/want-untitled-saved"
 [ "$(copies)" = 0 ] || fail "$(copies) copies left after recovering and saving"
@@ -102,7 +103,8 @@ start_app
 win=$(wait_window "Quillmark 97 - \[Untitled:1\]")
 focus_window "$win"
 xdotool type --delay 20 "gone"
-wait_until 20 "a recovery copy" test "$(copies)" = 1
+one_copy() { [ "$(copies)" = 1 ]; }
+wait_until 20 "a recovery copy" one_copy
 kill_app
 start_app
 wait_dialog "Recover Unsaved Work" >/dev/null
@@ -121,7 +123,7 @@ type_into_new_instance() {
   local id=
   start_app
   for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --pid "$APP_PID" --name 'Untitled:1' 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name 'Untitled:1' 2>/dev/null | head -n1 || true)
     [ -n "$id" ] && break
     sleep 0.05
   done

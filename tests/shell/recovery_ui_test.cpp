@@ -1,6 +1,7 @@
 // Recovery copies in the real windows: the Options menu's check item, the
 // Recover dialog, and start-up offering what an ended session left.
 #include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
