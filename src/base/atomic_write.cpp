@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -275,6 +276,17 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
   const mode_t mode = existed ? (old.st_mode & 07777) : NewFileMode();
   if (!result && ::fchmod(fd, mode) != 0) result = LastError();
   if (::close(fd) != 0 && !result) result = LastError();
+  if (!result && flush == DiskFlush::Skip && existed) {
+    // Renaming over an existing file makes some file systems (ext4) push the
+    // new bytes to the disk on the spot, which is the wait DiskFlush::Skip is
+    // there to avoid. Swapping the two names instead keeps a whole file
+    // under the target's name at every moment, and leaves the old bytes
+    // under the temporary name, to be removed.
+    if (::renameat2(AT_FDCWD, pattern.c_str(), AT_FDCWD, real.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(pattern.c_str());
+      return result;
+    }
+  }
   if (!result && ::rename(pattern.c_str(), real.c_str()) != 0) result = LastError();
   if (result) ::unlink(pattern.c_str());
   return result;
