@@ -88,9 +88,9 @@ class RecoverDialogProbe : public QObject {
       if (watched->objectName() == "MDIForm1" && !mainShown_) {
         mainShown_ = true;
         std::printf("main-window-monotonic-ns=%lld\n", MonotonicNanoseconds());
-      } else if (watched->objectName() == kRecoverDialog) {
+      } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->objectName() == kRecoverDialog) {
         std::printf("recover-dialog-monotonic-ns=%lld\n", MonotonicNanoseconds());
-        QTimer::singleShot(0, watched, [dialog = static_cast<QDialog*>(watched)] { dialog->reject(); });
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
       }
     }
     return false;
