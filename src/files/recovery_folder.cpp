@@ -16,8 +16,10 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
-// A copy is at most a document's size; anything far larger is not ours.
-constexpr std::size_t kLargestRecoveryFile = 4 * kDocumentSizeLimit;
+// A document may grow past the size a file can be opened with (the editor
+// only warns), and its copy must still come back; anything past what the
+// program reads at all is not ours.
+constexpr std::size_t kLargestRecoveryFile = kLargestFileRead;
 
 }  // namespace
 

@@ -229,6 +229,18 @@ TEST_F(RecoveryOfferTest, AChangedFileIsNotedAndAPathWhoseFolderIsGoneIsUntitled
   EXPECT_EQ(ws.EditorInSlot(2)->Text(), "x");
 }
 
+TEST_F(RecoveryOfferTest, ThousandsOfStaleCopiesAreOfferedAndDiscardedAlike) {
+  RecoveryDescription d;
+  d.untitled = true;
+  for (int i = 10; i < 3010; ++i) {
+    d.document = "Untitled:" + std::to_string(i);
+    ASSERT_FALSE(oldStore.Write("doc" + std::to_string(i), d, "stale"));
+  }
+  EXPECT_EQ(Offer(RecoverModel::Answer::Discard), 0);
+  EXPECT_EQ(shown.size(), 3002u);
+  EXPECT_TRUE(oldFolder.files.empty());
+}
+
 TEST_F(RecoveryOfferTest, WhereThisSessionCannotKeepCopiesTheOldOnesStay) {
   folder.writeError = std::make_error_code(std::errc::no_space_on_device);
   ASSERT_EQ(Offer(RecoverModel::Answer::Recover), 2);

@@ -72,6 +72,15 @@ TYPED_TEST(RecoveryStoreTest, ACopyComesBackByteForByteWithANonUtf8Path) {
   EXPECT_EQ(listing.copies[1].text, AllBytes());
 }
 
+TYPED_TEST(RecoveryStoreTest, ADocumentFarPastThirtyTwoKilobytesComesBack) {
+  // The editor only warns past 32K: the text can be much longer.
+  const std::string big(200000, 'x');
+  ASSERT_FALSE(this->store.Write("doc1", FileDescription(), big));
+  const RecoveryStore::Listing listing = this->store.ReadAll();
+  ASSERT_EQ(listing.copies.size(), 1u);
+  EXPECT_EQ(listing.copies[0].text, big);
+}
+
 TYPED_TEST(RecoveryStoreTest, ANewerCopyReplacesTheOldAndRemoveLeavesNothing) {
   ASSERT_FALSE(this->store.Write("doc1", FileDescription(), "old"));
   ASSERT_FALSE(this->store.Write("doc1", FileDescription(), "new"));
