@@ -11,6 +11,7 @@ struct AppState;
 struct Services;
 class EditSurface;
 class MenuVisibility;
+class RecoveryKeeper;
 
 // What a command may ask of the program: the document windows by slot, the
 // status panels, the help, the clipboard, the program-wide state, each
@@ -64,6 +65,10 @@ class Workspace {
   // The clipboard as bytes of the document's 8-bit text.
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
+
+  // The record of this instance's recovery copies; nullptr where none are
+  // kept.
+  virtual RecoveryKeeper* recovery() { return nullptr; }
 
   // The active document's edit control, or nullptr.
   EditSurface* ActiveEditor() { return EditorInSlot(ActiveSlot()); }

@@ -6,6 +6,7 @@
 #include "base/workspace.h"
 #include "files/document_io.h"
 #include "files/file_commands.h"
+#include "files/recovery_keeper.h"
 #include "tags/menu_levels.h"
 
 namespace qm {
@@ -30,6 +31,7 @@ void ApplyNewDocumentFont(const Preferences& prefs, EditSurface& editor) {
 void DocumentTextChanged(Workspace& ws, int slot) {
   AppState& state = ws.state();
   if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Dirty = true;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->Changed(slot);
   const EditSurface* editor = ws.EditorInSlot(slot);
   const long length = editor ? editor->Length() : 0;
   ws.ShowSize(length);
@@ -62,6 +64,7 @@ bool ConfirmCloseDocument(Workspace& ws, int slot) {
 void DocumentClosed(Workspace& ws, int slot) {
   AppState& state = ws.state();
   if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Deleted = true;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->Closed(slot);
   if (!state.DocumentStates.AnyDocumentOpen()) {
     state.ToolboxShown = 0;
     ws.DisableToolbarButtons();

@@ -35,6 +35,7 @@
 #include "shell/file_drop.h"
 #include "shell/help_window.h"
 #include "shell/new_page.h"
+#include "shell/recovery_host.h"
 #include "shell/status_panels.h"
 #include "shell/toolbar_commands.h"
 #include "shell/toolbar_strip.h"
@@ -58,7 +59,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
                                  if (EditSurface* ed = ActiveEditor()) InsertDateAndTime(*ed, services_.clock);
                                })),
       mainMenuHolder_(new QWidget(this)),
-      tagReference_(TagReferenceHtml) {
+      tagReference_(TagReferenceHtml),
+      recovery_(new RecoveryHost(*this, this)) {
   setObjectName("MDIForm1");
   setWindowTitle(Ui(kAppTitle));
   mdi_->setObjectName("MDIClient");
@@ -109,6 +111,10 @@ void MainWindow::RegisterWindowCommands() {
   on("window.closeAll", [this] { CloseAllDocuments(); });
   on("options.preferences", [this] { ShowOptions(); });
   on("options.toolbox", [this] { toolbox_->Toggle(); });
+  on("options.recovery", [this] {
+    recovery_->Toggle(services_.settings);
+    ShowMenusFor(ActiveDocument());
+  });
   on("help.contents", [this] { ShowHelp(kHelpContents); });
   on("help.howTo", [this] { ShowHelp(kHelpHowToUse); });
   on("help.tagReference", [this] { ShowHelp(kHelpTagReference); });
@@ -135,6 +141,8 @@ void MainWindow::ShowMenusFor(DocumentWindow* doc) {
     ShowRecentFiles(std::vector<std::string>(shown.begin(), shown.end()));
   }
   if (doc) documentMenus_->Show(doc->menuState());
+  if (QAction* keep = doc ? documentMenus_->item("mnuRecovery") : nullptr)
+    keep->setChecked(recovery_->keeper().Enabled());
 }
 
 // Document windows ----------------------------------------------------------
@@ -287,6 +295,8 @@ void MainWindow::ShowHelp(int topic) {
   help_->ShowTopic(topic);
   if (modal) PlaceBeside(*help_, *modal);
 }
+
+RecoveryKeeper* MainWindow::recovery() { return &recovery_->keeper(); }
 
 std::string MainWindow::ClipboardText() { return DocumentBytesFromQString(QApplication::clipboard()->text()); }
 

@@ -23,6 +23,7 @@ class DocumentRegistry;
 class DocumentWindow;
 class FilePane;
 class HelpWindow;
+class RecoveryHost;
 class StatusPanels;
 class ToolbarStrip;
 class ToolboxHost;
@@ -72,6 +73,8 @@ class MainWindow : public QMainWindow, public Workspace {
   void ShowHelp(int topic) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  RecoveryKeeper* recovery() override;
+  RecoveryHost& recoveryHost() { return *recovery_; }
 
   // Document windows as windows.
   DocumentWindow* NewDocument();
@@ -135,6 +138,7 @@ class MainWindow : public QMainWindow, public Workspace {
   std::vector<std::string> userButtonCaptions_;
   std::function<void()> firstPaint_;
   std::function<std::string()> tagReference_;
+  RecoveryHost* recovery_;
 };
 
 }  // namespace qm

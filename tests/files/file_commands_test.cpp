@@ -216,8 +216,9 @@ TEST_F(FileCommandsTest, EveryRowEitherRunsOrAwaitsItsDialog) {
   // The window, help and options rows are the main window's own.
   const std::set<std::string_view> shell = {"window.cascade",      "window.tileHorizontally", "window.tileVertically",
                                             "window.arrangeIcons", "window.closeAll",         "options.preferences",
-                                            "options.toolbox",     "help.contents",           "help.howTo",
-                                            "help.tagReference",   "help.tutorial",           "help.about"};
+                                            "options.toolbox",     "options.recovery",        "help.contents",
+                                            "help.howTo",          "help.tagReference",       "help.tutorial",
+                                            "help.about"};
   for (const CommandRow& row : CommandTable()) {
     if (row.bar == CommandBar::Toolbar || row.command.empty()) continue;
     const CatalogueItem* item = FindCatalogueItem(row.name);

@@ -57,6 +57,7 @@ class FakeWorkspace : public Workspace {
   void ShowSize(long length) override { sizeShown = length; }
   void ShowTime() override { ++timeShown; }
   void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+  RecoveryKeeper* recovery() override { return recoveryKeeper; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
 
@@ -84,6 +85,7 @@ class FakeWorkspace : public Workspace {
   int timeShown = 0;
   std::vector<int> helpTopics;
   std::string clipboard;
+  RecoveryKeeper* recoveryKeeper = nullptr;
 
  private:
   class Menus;
