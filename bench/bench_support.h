@@ -71,6 +71,8 @@ class MemoryWorkspace : public Workspace {
   MenuVisibility* MenusOf(int) override { return nullptr; }
   void SetToolboxChecked(int, bool) override {}
   void Quit() override {}
+  void EnableToolbarButtons() override {}
+  void DisableToolbarButtons() override {}
   void ShowRecentFiles(const std::vector<std::string>&) override {}
   void ShowMessage(const std::string&) override {}
   void ShowSize(long) override {}

@@ -8,6 +8,7 @@
 
 #include "bench/bench_support.h"
 #include "search/global_replace.h"
+#include "search/global_replace_state.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void BM_GlobalReplace500Files(benchmark::State& state) {
   const fs::path root = fs::temp_directory_path() / ("qm_bench_global_replace_" + std::to_string(::getpid()));
   fs::create_directories(root / "site");
   qm::bench::MemoryWorkspace ws;
-  ws.state().globalReplace.backupFolder = (root / "backup").string();
+  ws.Record<qm::GlobalReplaceState>().backupFolder = (root / "backup").string();
   const std::string page = Page();
   std::vector<std::string> names;
   for (int i = 0; i < 500; ++i) names.push_back("page" + std::to_string(i) + ".htm");

@@ -8,6 +8,7 @@
 #include "qt/scintilla_edit_surface.h"
 #include "search/find_in_document.h"
 #include "search/search_commands.h"
+#include "search/search_state.h"
 #include "shell/document_window.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::string CatPage(bool oneLine) {
 template <typename Ws>
 void FindOnce(benchmark::State& state, Ws& ws, qm::EditSurface& editor, bool hit) {
   editor.SetText(hit ? PlainPage() + "zebra" : PlainPage());
-  qm::SearchState& s = ws.state().search;
+  qm::SearchState& s = ws.template Record<qm::SearchState>();
   s.SearchText = "ZEBRA";  // without Match Case: both sides in upper case
   s.SearchDown = 1;
   for (auto _ : state) {
@@ -61,7 +62,7 @@ template <typename Ws>
 void ReplaceAllOnce(benchmark::State& state, Ws& ws, qm::EditSurface& editor) {
   const std::string page = CatPage(state.range(0) == 1);
   editor.SetText(page);
-  ws.state().search.SearchDown = 1;
+  ws.template Record<qm::SearchState>().SearchDown = 1;
   for (auto _ : state) {
     editor.SetSelStart(0);
     qm::ReplaceAllClicked(ws, "cat", "dog");

@@ -6,12 +6,12 @@
 
 #include "base/app_state.h"
 #include "base/memory_edit_surface.h"
-#include "base/table_settings.h"
 #include "base/workspace.h"
 #include "bench/bench_support.h"
 #include "makers/table_generator.h"
 #include "makers/table_maker.h"
 #include "makers/table_maker_dialog.h"
+#include "makers/table_settings.h"
 
 namespace {
 

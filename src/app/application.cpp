@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 #include <chrono>
@@ -19,7 +20,10 @@
 #include "app/command_line.h"
 #include "base/resident_memory.h"
 #include "builders/builder_dialogs.h"
+#include "external/preview_copies.h"
 #include "external/preview_copy.h"
+#include "files/recover_dialog.h"
+#include "files/recovery_offer.h"
 #include "makers/maker_dialogs.h"
 #include "qt/app_icon.h"
 #include "qt/widget_policy.h"
@@ -29,6 +33,7 @@
 #include "settings/ini_settings_store.h"
 #include "settings/options_dialog_entry.h"
 #include "shell/main_window.h"
+#include "shell/recovery_host.h"
 #include "shell/start_screens.h"
 #include "shell/start_screens_dialogs.h"
 
@@ -70,6 +75,11 @@ bool HasDisplay() {
   return false;
 }
 
+long long MonotonicNanoseconds() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
 // Start-up builds and throws away a good deal (menus, the window icon's
 // pictures, the first layouts); the allocator keeps those freed pages unless
 // asked to give them back.
@@ -79,14 +89,35 @@ void ReleaseFreedMemory() {
 #endif
 }
 
+// For the start-up benchmark with recovery copies on offer: when the main
+// window and the Recover dialog show, and then Decide Later.
+class RecoverDialogProbe : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      if (watched->objectName() == "MDIForm1" && !mainShown_) {
+        mainShown_ = true;
+        std::printf("main-window-monotonic-ns=%lld\n", MonotonicNanoseconds());
+      } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->objectName() == kRecoverDialog) {
+        std::printf("recover-dialog-monotonic-ns=%lld\n", MonotonicNanoseconds());
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+      }
+    }
+    return false;
+  }
+
+ private:
+  bool mainShown_ = false;
+};
+
 // For the start-up benchmark: print the monotonic clock and the resident
 // memory, then quit.
 void ReportStartup() {
   QTimer::singleShot(0, [] {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first-window-monotonic-ns=%lld rss-kb=%ld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                ResidentKilobytes());
+    std::printf("first-window-monotonic-ns=%lld rss-kb=%ld\n", MonotonicNanoseconds(), ResidentKilobytes());
     std::fflush(stdout);
     QApplication::exit(0);
   });
@@ -101,6 +132,7 @@ Application::Application(std::unique_ptr<SettingsStore> settings)
   prompts_.SetParent(mainWindow_.get());
   prompts_.RegisterDialog(kMainMenuDialog, RunMainMenuScreen);
   prompts_.RegisterDialog(kStartDialog, RunStartScreen);
+  prompts_.RegisterDialog(kRecoverDialog, RunRecoverDialog);
   RegisterSettingsDialogs(prompts_);
   RegisterBuilderDialogs(prompts_, *mainWindow_);
   RegisterMakerDialogs(prompts_, *mainWindow_);
@@ -145,6 +177,7 @@ int RunApplication(int argc, char** argv) {
   // queued (the file pane's first listing) are done, the memory freed during
   // start-up goes back to the system.
   const bool probe = std::getenv("QUILLMARK_STARTUP_PROBE") != nullptr;
+  if (probe) qApp->installEventFilter(new RecoverDialogProbe(qApp));
   app.mainWindow().OnFirstDocumentPainted([probe] {
     QTimer::singleShot(0, [] { QTimer::singleShot(0, ReleaseFreedMemory); });
     if (probe) ReportStartup();
@@ -156,8 +189,10 @@ int RunApplication(int argc, char** argv) {
                                    MessageIcon::Exclamation);
   }
   const int exitCode = QApplication::exec();
-  // The browser-preview copies go with the program.
-  RemovePreviewCopies(app.state().previewCopies);
+  // The browser-preview copies go with the program, and so does this run's
+  // recovery session once every document was closed.
+  RemovePreviewCopies(app.state().records.Get<PreviewCopies>());
+  app.mainWindow().recoveryHost().EndSession();
   return exitCode;
 }
 

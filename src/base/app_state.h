@@ -4,17 +4,9 @@
 #include <string>
 
 #include "base/document_slots.h"
-#include "base/form_preset_state.h"
-#include "base/frame_maker_state.h"
-#include "base/global_replace_state.h"
-#include "base/image_map_state.h"
 #include "base/preferences.h"
-#include "base/preview_copies.h"
-#include "base/search_state.h"
-#include "base/special_chars_state.h"
-#include "base/table_settings.h"
+#include "base/record_store.h"
 #include "base/tag_pair.h"
-#include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
 
 namespace qm {
@@ -45,7 +37,8 @@ struct NewPageState {
 };
 
 // The program-wide state, owned by the application and passed by reference.
-// Subsystems add their records here; nothing else is global.
+// What one subsystem alone keeps is its own record in `records`, declared
+// beside that subsystem; nothing else is global.
 struct AppState {
   Preferences preferences;
   DocumentSlots DocumentStates;
@@ -53,8 +46,6 @@ struct AppState {
   UndoSnapshot snapshot;
   TagPair tags;
   NewPageState newPage;
-  SearchState search;
-  ToolbarButtons toolbar;
   int ToolboxShown = 0;
   std::string SaveDirectory;
   bool StartupComplete = false;
@@ -72,13 +63,8 @@ struct AppState {
   std::string ChosenColorHex;
   long ChosenColor = 0;
   std::string ColorPickCancelled;
-  SpecialCharsState specialChars;
-  ImageMapState imageMap;
-  FormPresetState forms;
-  TableSettings tableSettings;
-  FrameMakerState frames;
-  GlobalReplaceState globalReplace;
-  PreviewCopies previewCopies;
+  // Each subsystem's own record (Workspace::Record<R>()).
+  RecordStore records;
 };
 
 }  // namespace qm

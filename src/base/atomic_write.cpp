@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -146,7 +147,7 @@ bool ReadAll(int fd, std::string& out) {
 // Overwrites the file itself, so that its other names, owner, group, mode
 // and extended attributes stay as they are. The old bytes are held in memory
 // and put back when the write fails.
-std::error_code WriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
+std::error_code WriteInPlace(const std::filesystem::path& file, std::string_view bytes, DiskFlush flush) {
   const int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
   if (fd < 0) return LastError();
   std::string old;
@@ -165,7 +166,7 @@ std::error_code WriteInPlace(const std::filesystem::path& file, std::string_view
     result = LastError();
   } else {
     cut = true;
-    if (::fsync(fd) != 0) result = LastError();
+    if (flush == DiskFlush::Wait && ::fsync(fd) != 0) result = LastError();
   }
   if (result) {
     // Put back what was overwritten: the part written before the failure, or
@@ -207,7 +208,7 @@ void IgnoreFileSizeSignal() {
   }
 }
 
-std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, DiskFlush flush) {
   // Past a file-size limit a write must fail with an error, so that the old
   // bytes are put back, rather than end the program half way.
   IgnoreFileSizeSignal();
@@ -230,7 +231,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
   // in place.
   const bool inPlaceAllowed = existed;
   if (inPlaceAllowed && (old.st_nlink > 1 || !CanCreateFilesIn(dir))) {
-    return WriteInPlace(real, bytes);
+    return WriteInPlace(real, bytes, flush);
   }
 
   // A short name of our own: the target's name may already be as long as a
@@ -242,7 +243,7 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
     // The folder refused a new file although it looked open to this user
     // (access lists, network file systems): the file itself may still be
     // writable.
-    if (inPlaceAllowed && (errno == EACCES || errno == EPERM)) return WriteInPlace(real, bytes);
+    if (inPlaceAllowed && (errno == EACCES || errno == EPERM)) return WriteInPlace(real, bytes, flush);
     return LastError();
   }
 
@@ -263,18 +264,29 @@ std::error_code WriteFileAtomically(const std::filesystem::path& target, std::st
       if (::fchown(fd, uid, gid) != 0 && inPlaceAllowed) {
         ::close(fd);
         ::unlink(pattern.c_str());
-        return WriteInPlace(real, bytes);
+        return WriteInPlace(real, bytes, flush);
       }
     }
   }
 
   std::error_code result;
   size_t written = 0;
-  if (!WriteAllAt(fd, bytes, 0, written) || ::fsync(fd) != 0) result = LastError();
+  if (!WriteAllAt(fd, bytes, 0, written) || (flush == DiskFlush::Wait && ::fsync(fd) != 0)) result = LastError();
   // After the owner: changing the owner clears set-user-ID and set-group-ID.
   const mode_t mode = existed ? (old.st_mode & 07777) : NewFileMode();
   if (!result && ::fchmod(fd, mode) != 0) result = LastError();
   if (::close(fd) != 0 && !result) result = LastError();
+  if (!result && flush == DiskFlush::Skip && existed) {
+    // Renaming over an existing file makes some file systems (ext4) push the
+    // new bytes to the disk on the spot, which is the wait DiskFlush::Skip is
+    // there to avoid. Swapping the two names instead keeps a whole file
+    // under the target's name at every moment, and leaves the old bytes
+    // under the temporary name, to be removed.
+    if (::renameat2(AT_FDCWD, pattern.c_str(), AT_FDCWD, real.c_str(), RENAME_EXCHANGE) == 0) {
+      ::unlink(pattern.c_str());
+      return result;
+    }
+  }
   if (!result && ::rename(pattern.c_str(), real.c_str()) != 0) result = LastError();
   if (result) ::unlink(pattern.c_str());
   return result;

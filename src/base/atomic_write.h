@@ -30,8 +30,16 @@ namespace qm {
 // Writing past the process's file-size limit fails with EFBIG like any other
 // error (the signal that would end the program is ignored).
 //
+// With DiskFlush::Skip the bytes are not waited for to reach the disk: the
+// rename still makes the change whole or not at all for every reader, but
+// after a power cut the file may hold nothing. For copies that are written
+// often and matter only as a second line (recovery copies), where waiting
+// would stall typing.
+//
 // Returns the error, empty on success.
-std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes);
+enum class DiskFlush { Wait, Skip };
+std::error_code WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
+                                    DiskFlush flush = DiskFlush::Wait);
 
 // Makes a write past the file-size limit fail with EFBIG instead of ending
 // the program with SIGXFSZ. For the start of the program; the writer above

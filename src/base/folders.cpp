@@ -21,6 +21,12 @@ std::string UserDataFolder() {
   return HomeFolder() + "/.local/share/Quillmark";
 }
 
+std::string UserStateFolder() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/')
+    return std::string(state) + "/Quillmark";
+  return HomeFolder() + "/.local/state/Quillmark";
+}
+
 std::string ExistingFolder(const std::string& folder) {
   std::error_code error;
   return !folder.empty() && std::filesystem::is_directory(folder, error) ? folder : HomeFolder();

@@ -12,4 +12,9 @@ std::string ExistingFolder(const std::string& folder);
 // ($XDG_DATA_HOME/Quillmark, else ~/.local/share/Quillmark). It may not exist yet.
 std::string UserDataFolder();
 
+// The folder where the program keeps state that outlives a run but is no
+// setting, such as recovery copies ($XDG_STATE_HOME/Quillmark, else
+// ~/.local/state/Quillmark). It may not exist yet.
+std::string UserStateFolder();
+
 }  // namespace qm

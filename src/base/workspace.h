@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "base/record_store.h"
+
 namespace qm {
 
 struct AppState;
 struct Services;
 class EditSurface;
 class MenuVisibility;
+class RecoveryKeeper;
 
 // What a command may ask of the program: the document windows by slot, the
-// status panels, the help, the clipboard, the program-wide state and the
-// seams. The main window implements it; tests use a fake over
+// status panels, the help, the clipboard, the program-wide state, each
+// subsystem's own record and the seams. The main window implements it; tests use a fake over
 // MemoryEditSurface, so a command runs from menu to text without widgets.
 // Slots are the 1-based indices of DocumentStates; 0 means "none".
 class Workspace {
@@ -43,6 +46,11 @@ class Workspace {
   // Ends the program the way closing the main window does.
   virtual void Quit() = 0;
 
+  // The main window's toolbar buttons: every one on, or every one but New
+  // and Open off (while no document is open).
+  virtual void EnableToolbarButtons() = 0;
+  virtual void DisableToolbarButtons() = 0;
+
   // The recent-file entries of every File menu: captions of entries 1..4,
   // empty for a hidden entry.
   virtual void ShowRecentFiles(const std::vector<std::string>& captions) = 0;
@@ -58,8 +66,22 @@ class Workspace {
   virtual std::string ClipboardText() = 0;
   virtual void SetClipboardText(const std::string& text) = 0;
 
+  // The record of this instance's recovery copies; nullptr where none are
+  // kept.
+  virtual RecoveryKeeper* recovery() { return nullptr; }
+
   // The active document's edit control, or nullptr.
   EditSurface* ActiveEditor() { return EditorInSlot(ActiveSlot()); }
+
+  // What one subsystem keeps between commands, by its record type
+  // (ws.Record<SearchState>()); empty until first asked for.
+  template <class R>
+  R& Record() {
+    return Records().Get<R>();
+  }
+
+ private:
+  RecordStore& Records();
 };
 
 }  // namespace qm

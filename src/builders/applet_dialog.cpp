@@ -15,7 +15,8 @@ namespace qm {
 
 using namespace dialog_parts;
 
-bool RunAppletDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
   using M = AppletModel;
   BuilderDialog dialog(ws, model, "Applet", "Java Applet", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);

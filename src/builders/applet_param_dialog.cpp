@@ -30,7 +30,8 @@ class AppletParamDialog : public BuilderDialog {
 
 }  // namespace
 
-bool RunAppletParamDialog(Workspace& ws, QWidget* parent, AppletParamModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AppletParamModel& model) {
   using M = AppletParamModel;
   AppletParamDialog dialog(ws, model, parent);
   auto* layout = new QVBoxLayout(&dialog);

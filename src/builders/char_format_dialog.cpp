@@ -40,7 +40,8 @@ QComboBox* EditableList(QWidget* parent, const char* name, const auto& items, st
 
 }  // namespace
 
-bool RunCharFormatDialog(Workspace& ws, QWidget* parent, CharFormatModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, CharFormatModel& model) {
   ModalDialog dialog(ws, "FormatChar", "Format Characters", parent);
   auto* layout = new QVBoxLayout(&dialog);
 

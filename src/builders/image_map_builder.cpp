@@ -5,6 +5,7 @@
 #include "base/edit_surface.h"
 #include "base/undo_snapshot.h"
 #include "base/workspace.h"
+#include "builders/image_map_state.h"
 
 namespace qm {
 
@@ -32,7 +33,7 @@ const std::array<MapShape, 3> kMapShapes{{
 
 const MapShape& ImageMapBuilder::PickShape(std::size_t index) {
   const MapShape& shape = kMapShapes.at(index);
-  workspace_.state().imageMap.MapAreaShape = std::string(shape.word);
+  workspace_.Record<ImageMapState>().MapAreaShape = std::string(shape.word);
   shapePicked_ = true;
   return shape;
 }
@@ -69,7 +70,7 @@ std::optional<BuilderMessage> ImageMapBuilder::InsertMapArea(const MapAreaFields
   }
   std::string text;
   if (!mapStarted_) text = "<MAP NAME=\"" + fields.mapName + "\">\r\n";
-  text += AreaLine(workspace_.state().imageMap.MapAreaShape, fields);
+  text += AreaLine(workspace_.Record<ImageMapState>().MapAreaShape, fields);
   editor->SetSelText(text);
   mapStarted_ = true;
   return std::nullopt;

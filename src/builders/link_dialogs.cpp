@@ -76,7 +76,10 @@ bool Finish(BuilderDialog& dialog, QVBoxLayout* layout, const QString& okName) {
   return dialog.Run() == QDialog::Accepted;
 }
 
-bool RunAnchor(Workspace& ws, QWidget* parent, AnchorModel& model) {
+}  // namespace
+
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, AnchorModel& model) {
   BuilderDialog dialog(ws, model, "Anchor1", "Anchor", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
   AddTextBox(dialog, layout, "Enter the text to be bookmarked:", AnchorModel::kSource);
@@ -88,7 +91,8 @@ bool RunAnchor(Workspace& ws, QWidget* parent, AnchorModel& model) {
   return Finish<AnchorModel>(dialog, layout, "Command1");
 }
 
-bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
   BuilderDialog dialog(ws, model, "LINKTEXT", "Insert HyperText", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
   AddTextBox(dialog, layout, "Enter text to be hyperlinked:", HyperlinkModel::kText);
@@ -118,27 +122,13 @@ bool RunHyperlink(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
   return Finish<HyperlinkModel>(dialog, layout, "LtextOK");
 }
 
-bool RunMailLink(Workspace& ws, QWidget* parent, MailLinkModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, MailLinkModel& model) {
   BuilderDialog dialog(ws, model, "MailToForm", "MailTo:", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
   AddTextBox(dialog, layout, "Enter email address  here:", MailLinkModel::kEmail);
   AddTextBox(dialog, layout, "Enter text that will appear as hypertext on the Web page:", MailLinkModel::kText);
   return Finish<MailLinkModel>(dialog, layout, "Command1");
-}
-
-}  // namespace
-
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, AnchorModel& model) {
-  return RunAnchor(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, HyperlinkModel& model) {
-  return RunHyperlink(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, MailLinkModel& model) {
-  return RunMailLink(ws, parent, model);
 }
 
 }  // namespace qm

@@ -45,7 +45,10 @@ QLineEdit* FileBox(BuilderDialog& dialog, Workspace& ws, QVBoxLayout* layout, co
   return box;
 }
 
-bool RunBackgroundSound(Workspace& ws, QWidget* parent, BackgroundSoundModel& model) {
+}  // namespace
+
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, BackgroundSoundModel& model) {
   using M = BackgroundSoundModel;
   BuilderDialog dialog(ws, model, "BGSound", "Background Sound", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
@@ -81,7 +84,8 @@ QLineEdit* GridBox(BuilderDialog& dialog, QGridLayout* grid, int row, int column
   return box;
 }
 
-bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, MarqueeModel& model) {
   using M = MarqueeModel;
   BuilderDialog dialog(ws, model, "Marquee", "Marquee", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
@@ -162,7 +166,8 @@ bool RunMarquee(Workspace& ws, QWidget* parent, MarqueeModel& model) {
   return dialog.Run() == QDialog::Accepted;
 }
 
-bool RunEmbeddedObject(Workspace& ws, QWidget* parent, EmbeddedObjectModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, EmbeddedObjectModel& model) {
   using M = EmbeddedObjectModel;
   BuilderDialog dialog(ws, model, "EMBEDITEM", "Embedded Object", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
@@ -206,41 +211,6 @@ bool RunEmbeddedObject(Workspace& ws, QWidget* parent, EmbeddedObjectModel& mode
   AddFields(dialog, {M::kSource, M::kAlt, M::kWidth, M::kHeight, M::kControls, M::kAlign, M::kAutostart, M::kLoop},
             M::kEnterFields);
   return dialog.Run() == QDialog::Accepted;
-}
-
-}  // namespace
-
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, BackgroundSoundModel& model) {
-  return RunBackgroundSound(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, MarqueeModel& model) {
-  return RunMarquee(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, EmbeddedObjectModel& model) {
-  return RunEmbeddedObject(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, AppletModel& model) {
-  return RunAppletDialog(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, AppletParamModel& model) {
-  return RunAppletParamDialog(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, RuleModel& model) {
-  return RunRuleDialog(ws, parent, model);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, SpecialCharsModel&) {
-  return RunSpecialCharsDialog(ws, parent);
-}
-template <>
-bool RunDialog(Workspace& ws, QWidget* parent, CharFormatModel& model) {
-  return RunCharFormatDialog(ws, parent, model);
 }
 
 }  // namespace qm

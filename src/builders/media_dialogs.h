@@ -17,6 +17,8 @@ class SpecialCharsModel;
 // ("EMBEDITEM"), Applet ("Applet"), Applet Parameter ("Parametr"),
 // Horizontal Rule ("HRForm"), Special Characters ("Vowels") and Format
 // Character ("FormatChar"); they write into the workspace's active document.
+// The Applet, Applet Parameter, Rule, Special Characters and Format
+// Character dialogs are defined in files of their own.
 template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, BackgroundSoundModel& model);
 template <>
@@ -33,13 +35,5 @@ template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, SpecialCharsModel& model);
 template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, CharFormatModel& model);
-
-// The dialogs that live in files of their own; each runs modally and
-// returns true when it was accepted.
-bool RunAppletDialog(Workspace& workspace, QWidget* parent, AppletModel& model);
-bool RunAppletParamDialog(Workspace& workspace, QWidget* parent, AppletParamModel& model);
-bool RunRuleDialog(Workspace& workspace, QWidget* parent, RuleModel& model);
-bool RunSpecialCharsDialog(Workspace& workspace, QWidget* parent);
-bool RunCharFormatDialog(Workspace& workspace, QWidget* parent, CharFormatModel& model);
 
 }  // namespace qm

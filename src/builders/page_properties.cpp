@@ -7,6 +7,7 @@
 #include "base/edit_surface.h"
 #include "base/workspace.h"
 #include "search/find_in_document.h"
+#include "search/search_state.h"
 
 namespace qm {
 namespace {
@@ -21,7 +22,7 @@ std::string Quoted(std::string_view value) { return kQuote + std::string(value) 
 // occurrence found last with the tag selected. False, the caret unmoved,
 // when the document has none.
 bool Locate(Workspace& ws, std::string_view tag) {
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchText = std::string(tag);
   s.FreshSearch = true;  // a tag right at the caret counts too
   s.SearchDown = 1;
@@ -47,7 +48,7 @@ std::vector<std::string_view> EditPage(Workspace& ws, EditSurface& editor, const
       missing.push_back("<TITLE>");
     } else {
       const long from = editor.SelStart() + 7;
-      SearchState& s = ws.state().search;
+      SearchState& s = ws.Record<SearchState>();
       s.SearchText = "</TITLE>";
       s.SearchDown = 1;
       if (FindInDocumentQuietly(ws)) {
@@ -147,7 +148,7 @@ void ApplyPageProperties(Workspace& ws, const PagePropertiesModel& model) {
   CaptureActiveText(ws.state().snapshot, *editor);
   // Finding the tags is the program's business: Find Next goes on with the
   // user's own search afterwards.
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   const SearchState before = s;
   std::vector<std::string_view> missing;
   {

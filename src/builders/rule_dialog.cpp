@@ -38,7 +38,8 @@ class RuleDialog : public BuilderDialog {
 
 }  // namespace
 
-bool RunRuleDialog(Workspace& ws, QWidget* parent, RuleModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, RuleModel& model) {
   using M = RuleModel;
   RuleDialog dialog(ws, model, parent);
   auto* layout = new QVBoxLayout(&dialog);

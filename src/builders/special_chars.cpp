@@ -6,6 +6,7 @@
 #include "base/edit_surface.h"
 #include "base/undo_snapshot.h"
 #include "base/workspace.h"
+#include "builders/special_chars_state.h"
 
 namespace qm {
 namespace {
@@ -126,7 +127,7 @@ const CharCell* CharCellAt(CharTab tab, int x, int y) {
 
 std::string_view ClickSpecialChar(Workspace& workspace, CharTab tab, int x, int y) {
   const CharCell* cell = CharCellAt(tab, x, y);
-  std::string& text = workspace.state().specialChars.SpecialCharText;
+  std::string& text = workspace.Record<SpecialCharsState>().SpecialCharText;
   text = cell ? std::string(cell->text) : std::string();
   workspace.services().prompts.Beep();
   if (!text.empty()) InsertSpecialChar(workspace);
@@ -138,7 +139,7 @@ void InsertSpecialChar(Workspace& workspace) {
   if (!editor) return;
   CaptureActiveText(workspace.state().snapshot, *editor);
   UndoGroup step(*editor);
-  editor->SetSelText(workspace.state().specialChars.SpecialCharText);
+  editor->SetSelText(workspace.Record<SpecialCharsState>().SpecialCharText);
 }
 
 }  // namespace qm

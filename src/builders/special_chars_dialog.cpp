@@ -17,7 +17,8 @@
 
 namespace qm {
 
-bool RunSpecialCharsDialog(Workspace& ws, QWidget* parent) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, SpecialCharsModel&) {
   ModalDialog dialog(ws, "Vowels", "Special Characters", parent);
   dialog.SetHelpTopic(kHelpContents);
   auto* layout = new QVBoxLayout(&dialog);

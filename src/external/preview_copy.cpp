@@ -8,6 +8,7 @@
 #include "base/content_hash.h"
 #include "base/prompts.h"
 #include "base/workspace.h"
+#include "external/preview_copies.h"
 #include "files/document_file.h"
 #include "files/document_io.h"
 
@@ -37,7 +38,7 @@ std::string ForeignPreviewCopyMessage(const std::string& path) {
 
 std::string WritePreviewCopy(Workspace& ws, const std::string& documentPath, const std::string& text) {
   Prompts& prompts = ws.services().prompts;
-  PreviewCopies& copies = ws.state().previewCopies;
+  PreviewCopies& copies = ws.Record<PreviewCopies>();
   const std::string path = FolderOf(documentPath) + kPreviewCopyName;
   std::error_code error;
   // A link counts as a file that is there, even when it leads nowhere.

@@ -6,13 +6,14 @@
 #include "base/workspace.h"
 #include "files/document_io.h"
 #include "files/file_commands.h"
+#include "files/recovery_keeper.h"
 #include "tags/menu_levels.h"
 
 namespace qm {
 
 int NewDocument(Workspace& ws) {
   AppState& state = ws.state();
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  if (!state.DocumentStates.AnyDocumentOpen()) ws.EnableToolbarButtons();
   const int slot = state.DocumentStates.FindFreeDocumentSlot();
   state.NewDocumentSlot = slot;
   EditSurface& editor = ws.CreateDocumentWindow(slot, "Untitled:" + std::to_string(slot));
@@ -30,6 +31,7 @@ void ApplyNewDocumentFont(const Preferences& prefs, EditSurface& editor) {
 void DocumentTextChanged(Workspace& ws, int slot) {
   AppState& state = ws.state();
   if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Dirty = true;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->Changed(slot);
   const EditSurface* editor = ws.EditorInSlot(slot);
   const long length = editor ? editor->Length() : 0;
   ws.ShowSize(length);
@@ -62,9 +64,10 @@ bool ConfirmCloseDocument(Workspace& ws, int slot) {
 void DocumentClosed(Workspace& ws, int slot) {
   AppState& state = ws.state();
   if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Deleted = true;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->Closed(slot);
   if (!state.DocumentStates.AnyDocumentOpen()) {
     state.ToolboxShown = 0;
-    state.toolbar.DisableToolbarButtons();
+    ws.DisableToolbarButtons();
   }
 }
 

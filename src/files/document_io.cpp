@@ -43,7 +43,7 @@ bool SaveDocument(const std::string& path, const std::string& text, Prompts& pro
   std::error_code error;
   {
     BusyPointer busy(prompts);
-    error = WriteFileAtomically(path, text + "\r\n");
+    error = WriteFileAtomically(path, SavedFileBytes(text));
   }
   if (!error) return true;
   if (IsReadOnlyFailure(error)) {

@@ -22,6 +22,9 @@ std::string SaveDocumentAs(Prompts& prompts, std::string& saveDirectory);
 // other failure the system's description of it.
 bool SaveDocument(const std::string& path, const std::string& text, Prompts& prompts);
 
+// The bytes SaveDocument writes for a text.
+inline std::string SavedFileBytes(const std::string& text) { return text + "\r\n"; }
+
 // What the user is told when a document could not be written: "Read only
 // file.  Use Save As to save the file." where the target cannot be written at
 // all (read-only, in use, its folder missing), else the system's description.

@@ -15,6 +15,7 @@
 #include "files/document_file.h"
 #include "files/document_io.h"
 #include "files/recent_files.h"
+#include "files/recovery_keeper.h"
 #include "files/unix_line_ends.h"
 #include "tags/menu_levels.h"
 #include "tools/colorize_command.h"
@@ -38,7 +39,7 @@ void OpenCancelled(Workspace& ws) {
 // A new window for a file's text, with the preferred font and no undo.
 int PlaceInNewWindow(Workspace& ws, const std::string& path, const std::string& text) {
   AppState& state = ws.state();
-  if (!state.DocumentStates.AnyDocumentOpen()) state.toolbar.EnableToolbarButtons();
+  if (!state.DocumentStates.AnyDocumentOpen()) ws.EnableToolbarButtons();
   const int slot = state.DocumentStates.FindFreeDocumentSlot();
   EditSurface& editor = ws.CreateDocumentWindow(slot, LoadedDocumentCaption(path, slot));
   ApplyNewDocumentFont(state.preferences, editor);
@@ -84,6 +85,7 @@ int LoadDocumentFile(Workspace& ws, const std::string& path) {
   const std::string& colorTags = state.preferences.ColorTags;
   if (colorTags == "on" || colorTags.empty()) ColorizeDocument(ws, editor);
   state.DocumentStates[slot].Dirty = false;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->FileLoaded(slot, read.bytes);
   editor.SetSelStart(0);
   return slot;
 }
@@ -121,10 +123,12 @@ bool SaveActiveTo(Workspace& ws, const std::string& path) {
   EditSurface* editor = ws.EditorInSlot(slot);
   if (!editor) return false;
   AppState& state = ws.state();
-  const bool saved = SaveDocument(path, editor->Text(), ws.services().prompts);
+  const std::string text = editor->Text();
+  const bool saved = SaveDocument(path, text, ws.services().prompts);
   if (saved) {
     ws.SetCaption(slot, path);
     if (state.DocumentStates.Valid(slot)) state.DocumentStates[slot].Dirty = false;
+    if (RecoveryKeeper* recovery = ws.recovery()) recovery->FileSaved(slot, SavedFileBytes(text));
   }
   editor->SetFocus();
   return saved;
@@ -195,6 +199,7 @@ int LoadUnixFile(Workspace& ws, const std::string& path) {
   BusyPointer busy(prompts);
   const int slot = PlaceInNewWindow(ws, path, ImportUnixText(read.bytes));
   ws.state().DocumentStates[slot].Dirty = false;
+  if (RecoveryKeeper* recovery = ws.recovery()) recovery->FileLoaded(slot, read.bytes);
   return slot;
 }
 

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-bool RunFramesChooser(QWidget* parent, FramesChooserModel& model) {
+template <>
+bool RunDialog(Workspace&, QWidget* parent, FramesChooserModel& model) {
   ModalDialog dialog("Frames", "Frames", parent);
   // The two choices are buttons: Enter presses the one with the focus.
   dialog.SetEnterPressesFocusedButton(true);

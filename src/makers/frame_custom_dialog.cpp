@@ -34,7 +34,8 @@ struct UrlRow {
 
 }  // namespace
 
-bool RunCustomFramesDialog(Workspace& ws, QWidget* parent, CustomFramesModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, CustomFramesModel& model) {
   BuilderDialog dialog(ws, model, "CstmFrame", "Custom-Made Frames", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
   auto* body = new QHBoxLayout;

@@ -11,7 +11,8 @@ class FramesChooserModel;
 
 // The Frames chooser ("Frames"), Frame Maker ("FrameMaker"), Frame
 // Properties ("FrameProps") and Custom-Made Frames ("CstmFrame"); they write
-// into the workspace's active document.
+// into the workspace's active document. Each is defined in its dialog's
+// own file.
 template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, FramesChooserModel& model);
 template <>
@@ -20,11 +21,5 @@ template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, FramePropsModel& model);
 template <>
 bool RunDialog(Workspace& workspace, QWidget* parent, CustomFramesModel& model);
-
-// Each dialog, run modally over its model; true when it finished.
-bool RunFramesChooser(QWidget* parent, FramesChooserModel& model);
-bool RunFrameMakerDialog(Workspace& workspace, QWidget* parent, FrameMakerModel& model);
-bool RunFramePropsDialog(Workspace& workspace, QWidget* parent, FramePropsModel& model);
-bool RunCustomFramesDialog(Workspace& workspace, QWidget* parent, CustomFramesModel& model);
 
 }  // namespace qm

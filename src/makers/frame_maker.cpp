@@ -9,6 +9,7 @@
 #include "base/undo_snapshot.h"
 #include "base/workspace.h"
 #include "makers/frame_layout.h"
+#include "makers/frame_maker_state.h"
 #include "makers/frame_props.h"
 
 namespace qm {
@@ -30,7 +31,7 @@ std::optional<BuilderMessage> FrameMakerModel::RunOk(Workspace& ws) const {
   if (!editor) return std::nullopt;
   AppState& state = ws.state();
   CaptureActiveText(state.snapshot, *editor);
-  FrameMakerState& frames = state.frames;
+  FrameMakerState& frames = ws.Record<FrameMakerState>();
   frames.FrameCellCount = 0;
   frames.FramePropsCancelled = 0;
 

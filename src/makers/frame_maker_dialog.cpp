@@ -42,7 +42,8 @@ QScrollBar* Divider(QWidget* parent, M& model, std::string_view field, Qt::Orien
 
 }  // namespace
 
-bool RunFrameMakerDialog(Workspace& ws, QWidget* parent, FrameMakerModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, FrameMakerModel& model) {
   BuilderDialog dialog(ws, model, "FrameMaker", "Frame Maker", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
   auto* heading = new QLabel("Use scrollbars to create Frame layout", &dialog);

@@ -1,7 +1,7 @@
 #include "makers/frame_props.h"
 
-#include "base/frame_maker_state.h"
 #include "makers/frame_layout.h"
+#include "makers/frame_maker_state.h"
 
 namespace qm {
 

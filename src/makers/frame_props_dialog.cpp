@@ -14,6 +14,7 @@
 #include "base/help_topics.h"
 #include "base/workspace.h"
 #include "makers/frame_dialogs.h"
+#include "makers/frame_maker_state.h"
 #include "makers/frame_numbering_widget.h"
 #include "makers/frame_props.h"
 #include "qt/builder_dialog.h"
@@ -33,7 +34,8 @@ QLineEdit* Box(BuilderDialog& dialog, QWidget* parent, std::string_view field) {
 
 }  // namespace
 
-bool RunFramePropsDialog(Workspace& ws, QWidget* parent, FramePropsModel& model) {
+template <>
+bool RunDialog(Workspace& ws, QWidget* parent, FramePropsModel& model) {
   BuilderDialog dialog(ws, model, "FrameProps", "Frame Properties", kHelpContents, parent);
   auto* layout = new QVBoxLayout(&dialog);
 
@@ -109,7 +111,7 @@ bool RunFramePropsDialog(Workspace& ws, QWidget* parent, FramePropsModel& model)
     model.SetField(M::kMarginHeight, DocumentBytesFromQString(marginHeight->text()));
     model.SetField(M::kMarginWidth, DocumentBytesFromQString(marginWidth->text()));
     model.SetField(M::kNoResize, noResize->isChecked() ? "1" : "");
-    if (model.EnterFrameProperties(ws.state().frames)) {
+    if (model.EnterFrameProperties(ws.Record<FrameMakerState>())) {
       dialog.accept();
       return;
     }

@@ -9,8 +9,10 @@
 #include "builders/builder_ids.h"
 #include "files/document_commands.h"
 #include "makers/form_maker.h"
+#include "makers/form_preset_state.h"
 #include "makers/table_maker.h"
 #include "makers/table_properties.h"
+#include "makers/table_settings.h"
 #include "makers/web_wizard_commands.h"
 #include "tags/tag_catalogue.h"
 
@@ -23,7 +25,7 @@ void OpenFormMaker(Workspace& ws, const CommandRow&) {
 }
 
 void OpenFormElements(Workspace& ws, const CommandRow& row) {
-  std::string& preset = ws.state().forms.PresetElementType;
+  std::string& preset = ws.Record<FormPresetState>().PresetElementType;
   if (const CatalogueItem* item = FindCatalogueItem(row.name); item && !item->text.empty())
     preset = std::string(item->text);
   const std::optional<FormElementType> type = FormElementTypeNamed(preset);
@@ -37,7 +39,7 @@ void OpenTableProperties(Workspace& ws, const CommandRow&) {
   TableSizeModel size;
   // Table Properties closes before the Table Maker opens.
   if (!ws.services().prompts.RunModal(kTablePropertiesForm, size)) return;
-  TableMakerModel maker(ws.state().tableSettings);
+  TableMakerModel maker(ws.Record<TableSettings>());
   ws.services().prompts.RunModal(kTableMakerForm, maker);
 }
 

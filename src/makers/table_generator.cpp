@@ -3,8 +3,8 @@
 #include <array>
 #include <utility>
 
-#include "base/table_settings.h"
 #include "makers/table_grid.h"
+#include "makers/table_settings.h"
 
 namespace qm {
 namespace {

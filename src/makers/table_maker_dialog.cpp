@@ -33,6 +33,7 @@
 #include "makers/table_generator.h"
 #include "makers/table_maker.h"
 #include "qt/colour_box.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -102,11 +103,8 @@ TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidge
     : BuilderDialog(ws, model, Ui(kTableMakerForm), "Table Maker", kHelpContents, parent),
       ws_(ws),
       grid_(model.grid()) {
-  auto lineEdit = [this](std::string_view name, QWidget* parent, int maxLength = 0) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(Ui(name));
-    if (maxLength > 0) edit->setMaxLength(maxLength);
-    return edit;
+  auto lineEdit = [](std::string_view name, QWidget* parent, int maxLength = 0) {
+    return dialog_parts::TextBox(parent, name, maxLength);
   };
   auto list = [](std::string_view name, QWidget* parent, std::initializer_list<const char*> items) {
     auto* combo = new QComboBox(parent);
@@ -119,9 +117,7 @@ TableMakerDialog::TableMakerDialog(Workspace& ws, TableMakerModel& model, QWidge
     return combo;
   };
   auto label = [](const char* text, QWidget* buddy, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return dialog_parts::Label(parent, text, buddy);
   };
 
   auto* layout = new QHBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "base/app_state.h"
 #include "base/workspace.h"
 #include "makers/table_count.h"
+#include "makers/table_settings.h"
 
 namespace qm {
 
@@ -48,7 +49,7 @@ std::optional<BuilderMessage> TableSizeModel::RunOk(Workspace& workspace) const 
     workspace.services().prompts.Message(failed->text);
     return failed;
   }
-  workspace.state().tableSettings = Settings();
+  workspace.Record<TableSettings>() = Settings();
   return std::nullopt;
 }
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "base/builder_model.h"
-#include "base/table_settings.h"
 #include "builders/builder_ids.h"
+#include "makers/table_settings.h"
 
 namespace qm {
 

@@ -17,6 +17,7 @@
 #include "makers/table_dialogs.h"
 #include "makers/table_properties.h"
 #include "qt/colour_box.h"
+#include "qt/dialog_parts.h"
 #include "qt/qt_text.h"
 
 namespace qm {
@@ -30,16 +31,12 @@ TablePropertiesDialog::TablePropertiesDialog(Workspace& ws, TableSizeModel& mode
     : BuilderDialog(ws, model, Ui(kTablePropertiesForm), "Table Properties", kHelpContents, parent) {
   // No field runs Continue on Enter: the counts are checked on the button.
   auto box = [this](std::string_view name, QWidget* parent, int maxLength = 0) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(Ui(name));
-    if (maxLength > 0) edit->setMaxLength(maxLength);
+    QLineEdit* edit = dialog_parts::TextBox(parent, name, maxLength);
     AddField(edit, false);
     return edit;
   };
   auto label = [](const char* text, QWidget* buddy, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return dialog_parts::Label(parent, text, buddy);
   };
   auto* layout = new QVBoxLayout(this);
 

@@ -59,6 +59,24 @@ class SteadyAccessKeys : public QObject {
   QMenuBar& bar_;
 };
 
+// True when more than one item of `menu` that can be chosen has the access
+// key typed in `key`.
+bool SharedAccessKey(const QMenu& menu, const QKeyEvent& key) {
+  if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+  if (key.text().size() != 1 || !key.text().front().isLetterOrNumber()) return false;
+  const int typed = key.text().front().toUpper().unicode();
+  int matches = 0;
+  for (QAction* action : menu.actions()) {
+    if (!action->isVisible() || !action->isEnabled() || action->isSeparator()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+    if (!mnemonic.isEmpty() && mnemonic[0].key() == typed && ++matches > 1) return true;
+  }
+  return false;
+}
+
+// Set while a menu has just opened and nobody has moved in it yet.
+constexpr const char* kFreshMenu = "qmFreshMenu";
+
 }  // namespace
 
 bool UiPolicy::eventFilter(QObject* watched, QEvent* event) {
@@ -69,7 +87,26 @@ bool UiPolicy::eventFilter(QObject* watched, QEvent* event) {
         if (!label->property("qmRichText").toBool()) label->setTextFormat(Qt::PlainText);
       }
       break;
+    case QEvent::Show:
+      if (qobject_cast<QMenu*>(watched)) watched->setProperty(kFreshMenu, true);
+      break;
+    case QEvent::MouseMove:
+      if (qobject_cast<QMenu*>(watched)) watched->setProperty(kFreshMenu, false);
+      break;
     case QEvent::KeyPress:
+      // A menu opened from the keyboard starts with its first item
+      // highlighted, and Qt moves a letter shared by several items to the
+      // next one after the highlight: Alt+I, P would skip "&Page Properties"
+      // when it comes first, yet reach it when the menu was opened by mouse.
+      // Forgetting that first highlight makes the letter go to the first
+      // item that has it, however the menu was opened; pressing it again
+      // moves on to the next.
+      if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        const bool fresh = menu->property(kFreshMenu).toBool();
+        menu->setProperty(kFreshMenu, false);
+        if (fresh && SharedAccessKey(*menu, *static_cast<QKeyEvent*>(event))) menu->setActiveAction(nullptr);
+        break;
+      }
       // What reaches a text box as a key press was taken by no shortcut: an
       // access key of a disabled or hidden control. It does nothing.
       if (IsTextInput(watched) && IsAccessKey(*static_cast<QKeyEvent*>(event))) return true;

@@ -16,6 +16,8 @@ namespace qm {
 //    or the document:
 //    the access key of a disabled button does nothing, instead of leaving its
 //    letter in the field that has the focus.
+//  - In a menu, a letter that several items share goes first to the first
+//    of them, whether the menu was opened by keyboard or by mouse.
 // Installed on the application object, so it sees every widget as it is made
 // ready to show.
 class UiPolicy : public QObject {

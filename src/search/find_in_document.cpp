@@ -4,6 +4,7 @@
 #include "base/edit_surface.h"
 #include "base/prompts.h"
 #include "base/workspace.h"
+#include "search/search_state.h"
 
 namespace qm {
 namespace {
@@ -21,7 +22,7 @@ enum class Quiet { No, Yes };
 }  // namespace
 
 void EndOfSearch(Workspace& ws) {
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchExhausted = true;
   Prompts& prompts = ws.services().prompts;
   prompts.Message(s.ReplaceCount != 0 ? std::string_view(s.SearchEndMessage) : kFinishedSearching);
@@ -32,7 +33,7 @@ void EndOfSearch(Workspace& ws) {
 namespace {
 
 bool Search(Workspace& ws, Quiet quiet) {
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchExhausted = false;
   EditSurface* editor = ws.ActiveEditor();
   if (!editor) return false;

@@ -15,7 +15,9 @@
 #include "files/document_file.h"
 #include "files/document_io.h"
 #include "search/find_in_document.h"
+#include "search/global_replace_state.h"
 #include "search/replace_backup.h"
+#include "search/search_state.h"
 
 namespace qm {
 namespace {
@@ -89,8 +91,8 @@ std::string ReplacedCountMessage(int done, int selected) {
   return "Text has been replaced in " + std::to_string(done) + " of " + std::to_string(selected) + " files.";
 }
 
-std::string ReplaceBackupFolder(const AppState& state) {
-  const std::string& chosen = state.globalReplace.backupFolder;
+std::string ReplaceBackupFolder(Workspace& ws) {
+  const std::string& chosen = ws.Record<GlobalReplaceState>().backupFolder;
   return chosen.empty() ? UserDataFolder() + "/replace-backup" : chosen;
 }
 
@@ -100,10 +102,10 @@ GlobalReplaceOutcome RunGlobalReplace(Workspace& ws, const std::string& folder, 
   GlobalReplaceOutcome outcome;
   if (findText.empty()) return outcome;
   Prompts& prompts = ws.services().prompts;
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchText = findText;
   s.LastSearchText = findText;
-  ReplaceBackup backup(ReplaceBackupFolder(ws.state()));
+  ReplaceBackup backup(ReplaceBackupFolder(ws));
   backup.Start();
   std::vector<FileProblem> problems;
   std::string stopped;  // the fault that ended the run early
@@ -178,10 +180,10 @@ GlobalReplaceOutcome RunGlobalReplace(Workspace& ws, const std::string& folder, 
   return outcome;
 }
 
-bool CanUndoLastReplace(Workspace& ws) { return ReplaceBackup(ReplaceBackupFolder(ws.state())).Exists(); }
+bool CanUndoLastReplace(Workspace& ws) { return ReplaceBackup(ReplaceBackupFolder(ws)).Exists(); }
 
 int UndoLastReplace(Workspace& ws) {
-  ReplaceBackup backup(ReplaceBackupFolder(ws.state()));
+  ReplaceBackup backup(ReplaceBackupFolder(ws));
   if (!backup.Exists()) return 0;
   return backup.Undo(ws.services().prompts);
 }

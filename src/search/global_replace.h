@@ -12,7 +12,6 @@ namespace qm {
 
 class CommandHandlers;
 class Workspace;
-struct AppState;
 
 inline constexpr std::string_view kGlobalReplaceDialog = "GlobalReplace";
 // Files of this many bytes or more are left alone.
@@ -69,7 +68,7 @@ GlobalReplaceOutcome RunGlobalReplace(Workspace& workspace, const std::string& f
 std::string ReplacedCountMessage(int done, int selected);
 
 // The folder of the undo backup.
-std::string ReplaceBackupFolder(const AppState& state);
+std::string ReplaceBackupFolder(Workspace& workspace);
 // Whether the last global replace can be undone.
 bool CanUndoLastReplace(Workspace& workspace);
 // Puts back every file of the last global replace (see ReplaceBackup::Undo).

@@ -8,6 +8,7 @@
 #include "base/edit_surface.h"
 #include "base/workspace.h"
 #include "search/find_in_document.h"
+#include "search/search_state.h"
 
 namespace qm {
 namespace {
@@ -21,14 +22,14 @@ SearchDialogFill FillFromSelection(Workspace& ws) {
   SearchDialogFill fill;
   const std::string selection = ws.ActiveEditor()->SelText();
   fill.replaceFirst = !selection.empty();
-  fill.findText = fill.replaceFirst ? selection : ws.state().search.LastSearchText;
+  fill.findText = fill.replaceFirst ? selection : ws.Record<SearchState>().LastSearchText;
   return fill;
 }
 
 void OpenDialog(Workspace& ws, std::string_view name) {
   if (!ws.ActiveEditor()) return;
   const SearchDialogFill fill = FillFromSelection(ws);
-  ws.state().search.FreshSearch = true;
+  ws.Record<SearchState>().FreshSearch = true;
   ws.services().prompts.ShowModeless(name, fill);
 }
 
@@ -97,21 +98,21 @@ void OpenReplaceDialog(Workspace& ws) { OpenDialog(ws, kReplaceDialog); }
 
 void FindNext(Workspace& ws) {
   if (!ws.ActiveEditor()) return;
-  if (ws.state().search.SearchText.empty())
+  if (ws.Record<SearchState>().SearchText.empty())
     OpenFindDialog(ws);
   else
     FindInDocument(ws);
 }
 
-void SearchDialogOpened(Workspace& ws) { ws.state().search.SearchDown = 1; }
+void SearchDialogOpened(Workspace& ws) { ws.Record<SearchState>().SearchDown = 1; }
 
-void SetSearchDirection(Workspace& ws, bool down) { ws.state().search.SearchDown = down ? 1 : 0; }
+void SetSearchDirection(Workspace& ws, bool down) { ws.Record<SearchState>().SearchDown = down ? 1 : 0; }
 
-void SetMatchCase(Workspace& ws, bool matchCase) { ws.state().search.MatchCase = matchCase; }
+void SetMatchCase(Workspace& ws, bool matchCase) { ws.Record<SearchState>().MatchCase = matchCase; }
 
 void FindClicked(Workspace& ws, const std::string& findText) {
   if (findText.empty() || !ws.ActiveEditor()) return;
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchText = findText;
   s.LastSearchText = findText;
   FocusDocument(ws);
@@ -123,7 +124,7 @@ void ReplaceClicked(Workspace& ws, const std::string& findText, const std::strin
   EditSurface* editor = ws.ActiveEditor();
   if (!editor || findText.empty()) return;
   // Only a match is replaced: whatever else the user has selected stays.
-  if (editor->SelLength() > 0 && SameUnderCaseRule(ws.state().search, editor->SelText(), findText)) {
+  if (editor->SelLength() > 0 && SameUnderCaseRule(ws.Record<SearchState>(), editor->SelText(), findText)) {
     editor->SetSelText(replaceText);
     FocusDocument(ws);
     return;
@@ -134,7 +135,7 @@ void ReplaceClicked(Workspace& ws, const std::string& findText, const std::strin
 void ReplaceAllClicked(Workspace& ws, const std::string& findText, const std::string& replaceText) {
   EditSurface* editor = ws.ActiveEditor();
   if (!editor || findText.empty()) return;
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   Prompts& prompts = ws.services().prompts;
   s.ReplaceCount = 0;
   s.SearchText = findText;
@@ -160,7 +161,7 @@ void ReplaceAllClicked(Workspace& ws, const std::string& findText, const std::st
 }
 
 void SearchCancelled(Workspace& ws, const std::string& findText, bool matchCase) {
-  SearchState& s = ws.state().search;
+  SearchState& s = ws.Record<SearchState>();
   s.SearchText = findText;
   s.MatchCase = matchCase;
   FocusDocument(ws);

@@ -51,12 +51,14 @@ enum class PrefKey : std::uint8_t {
   ButtonText,
   ButtonInsText,
   RecentFile,
+  RecoveryEnabled,
 };
-inline constexpr std::size_t kPrefKeyCount = static_cast<std::size_t>(PrefKey::RecentFile) + 1;
+inline constexpr std::size_t kPrefKeyCount = static_cast<std::size_t>(PrefKey::RecoveryEnabled) + 1;
 
 // Where a key's value lives in the record: a text field; a 16-bit number,
 // read by the settings' numeric rule; or slot n of a numbered list. The
-// recent-file list has no field: it lives in the store alone.
+// recent-file list and the recovery switch have no field: they live in the
+// store alone.
 using TextField = std::string Preferences::*;
 using NumberField = std::int16_t Preferences::*;
 using SlotField = std::string& (*)(Preferences&, int number);
@@ -129,6 +131,8 @@ inline constexpr std::array<PreferenceKey, kPrefKeyCount> kRows = {{
     {ButtonText, "Toolbox", "ButtonText", "", kButtonTextSlot, 4, 8},
     {ButtonInsText, "Toolbox", "ButtonInsText", "", kButtonInsTextSlot, 4, 8},
     {RecentFile, "Startup", "RecentFile", kRecentFileUnused, {}, 1, 4},
+    // Whether unsaved work is kept as recovery copies; read where it is used.
+    {RecoveryEnabled, "Recovery", "Enabled", "on", {}},
 }};
 
 }  // namespace key_table

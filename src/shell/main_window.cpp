@@ -36,6 +36,7 @@
 #include "shell/help_window.h"
 #include "shell/live_preview_host.h"
 #include "shell/new_page.h"
+#include "shell/recovery_host.h"
 #include "shell/status_panels.h"
 #include "shell/toolbar_commands.h"
 #include "shell/toolbar_strip.h"
@@ -59,7 +60,8 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
                                  if (EditSurface* ed = ActiveEditor()) InsertDateAndTime(*ed, services_.clock);
                                })),
       mainMenuHolder_(new QWidget(this)),
-      tagReference_(TagReferenceHtml) {
+      tagReference_(TagReferenceHtml),
+      recovery_(new RecoveryHost(*this, this)) {
   setObjectName("MDIForm1");
   setWindowTitle(Ui(kAppTitle));
   mdi_->setObjectName("MDIClient");
@@ -85,7 +87,7 @@ MainWindow::MainWindow(AppState& state, Services& services, QWidget* parent)
   ShowMenusFor(nullptr);
   // "&HTML Extensions" and "&Help" share H: Alt+H opens the first every time.
   MakeAccessKeysSteady(*menuBar());
-  toolbar_ = InstallToolbarStrip(*this, *this, handlers_, state_.toolbar);
+  toolbar_ = InstallToolbarStrip(*this, *this, handlers_, toolbarButtons_);
   toolbar_->WatchStatusBar(statusBar());
   resize(800, 600);
 }
@@ -118,6 +120,10 @@ void MainWindow::RegisterWindowCommands() {
           });
     livePreview_->Toggle();
   });
+  on("options.recovery", [this] {
+    recovery_->Toggle(services_.settings);
+    ShowMenusFor(ActiveDocument());
+  });
   on("help.contents", [this] { ShowHelp(kHelpContents); });
   on("help.howTo", [this] { ShowHelp(kHelpHowToUse); });
   on("help.tagReference", [this] { ShowHelp(kHelpTagReference); });
@@ -144,6 +150,8 @@ void MainWindow::ShowMenusFor(DocumentWindow* doc) {
     ShowRecentFiles(std::vector<std::string>(shown.begin(), shown.end()));
   }
   if (doc) documentMenus_->Show(doc->menuState());
+  if (QAction* keep = doc ? documentMenus_->item("mnuRecovery") : nullptr)
+    keep->setChecked(recovery_->keeper().Enabled());
 }
 
 // Document windows ----------------------------------------------------------
@@ -296,6 +304,8 @@ void MainWindow::ShowHelp(int topic) {
   help_->ShowTopic(topic);
   if (modal) PlaceBeside(*help_, *modal);
 }
+
+RecoveryKeeper* MainWindow::recovery() { return &recovery_->keeper(); }
 
 std::string MainWindow::ClipboardText() { return DocumentBytesFromQString(QApplication::clipboard()->text()); }
 

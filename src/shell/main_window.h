@@ -11,6 +11,7 @@
 #include "base/app_state.h"
 #include "base/command_table.h"
 #include "base/workspace.h"
+#include "shell/toolbar_buttons.h"
 
 class QMdiArea;
 class QMenu;
@@ -23,6 +24,7 @@ class DocumentWindow;
 class FilePane;
 class HelpWindow;
 class LivePreviewHost;
+class RecoveryHost;
 class StatusPanels;
 class ToolbarStrip;
 class ToolboxHost;
@@ -63,6 +65,8 @@ class MainWindow : public QMainWindow, public Workspace {
   MenuVisibility* MenusOf(int slot) override;
   void SetToolboxChecked(int slot, bool checked) override;
   void Quit() override;
+  void EnableToolbarButtons() override { toolbarButtons_.EnableToolbarButtons(); }
+  void DisableToolbarButtons() override { toolbarButtons_.DisableToolbarButtons(); }
   void ShowRecentFiles(const std::vector<std::string>& captions) override;
   void ShowMessage(const std::string& text) override;
   void ShowSize(long length) override;
@@ -70,6 +74,8 @@ class MainWindow : public QMainWindow, public Workspace {
   void ShowHelp(int topic) override;
   std::string ClipboardText() override;
   void SetClipboardText(const std::string& text) override;
+  RecoveryKeeper* recovery() override;
+  RecoveryHost& recoveryHost() { return *recovery_; }
 
   // Document windows as windows.
   DocumentWindow* NewDocument();
@@ -78,6 +84,8 @@ class MainWindow : public QMainWindow, public Workspace {
   DocumentRegistry& documents() { return *documents_; }
   StatusPanels& panels() { return *panels_; }
   ToolbarStrip& toolbar() { return *toolbar_; }
+  // Which toolbar buttons are on; the strip's buttons follow it.
+  const ToolbarButtons& toolbarButtons() const { return toolbarButtons_; }
   DocumentMenus& documentMenus() { return *documentMenus_; }
   ToolboxHost& toolbox() { return *toolbox_; }
   // The file pane, once start-up has laid it out.
@@ -112,6 +120,7 @@ class MainWindow : public QMainWindow, public Workspace {
   AppState& state_;
   Services& services_;
   CommandHandlers handlers_;
+  ToolbarButtons toolbarButtons_;
   QMdiArea* mdi_;
   DocumentRegistry* documents_;
   StatusPanels* panels_;
@@ -131,6 +140,7 @@ class MainWindow : public QMainWindow, public Workspace {
   std::vector<std::string> userButtonCaptions_;
   std::function<void()> firstPaint_;
   std::function<std::string()> tagReference_;
+  RecoveryHost* recovery_;
 };
 
 }  // namespace qm

@@ -9,7 +9,9 @@
 #include "builders/page_properties.h"
 #include "files/document_commands.h"
 #include "files/file_commands.h"
+#include "files/recovery_offer.h"
 #include "shell/new_page.h"
+#include "shell/recovery_host.h"
 #include "files/page_skeleton.h"
 #include "makers/web_wizard_commands.h"
 #include "qt/qt_text.h"
@@ -65,7 +67,7 @@ void OpenFirstDocument(MainWindow& main) {
   const bool wizard = EqualsNoCase(state.StartWebWizard, "yes");
   const bool startScreen = !wizard && EqualsNoCase(state.preferences.DocumentStartBox, "on");
   state.DocumentStates = DocumentSlots();
-  state.toolbar.EnableToolbarButtons();
+  main.EnableToolbarButtons();
   if (!startScreen) {
     state.NewDocumentSlot = state.DocumentStates.FindFreeDocumentSlot();
     main.CreateDocumentWindow(state.NewDocumentSlot, "Untitled:1");
@@ -139,8 +141,13 @@ void MainWindow::Start() {
   ApplyPlacement();
   show();
   EnterWorkingFolder(state_);
-  ShowMainMenuScreen(*this);
-  OpenFirstDocument(*this);
+  recovery_->ApplySetting(services_.settings);
+  // Unsaved work of an earlier run that ended abnormally, offered back
+  // before anything else; recovered documents are the first windows.
+  if (OfferRecoveryAtStartup(*this, recovery_->root()) == 0) {
+    ShowMainMenuScreen(*this);
+    OpenFirstDocument(*this);
+  }
   RefreshRecentFileMenus(*this);
   // The toolbox starts hidden; its window is made when it first shows.
   toolbox_->Hide();

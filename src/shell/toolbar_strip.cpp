@@ -11,9 +11,9 @@
 #include <map>
 
 #include "base/edit_surface.h"
-#include "base/toolbar_buttons.h"
 #include "base/workspace.h"
 #include "qt/qt_text.h"
+#include "shell/toolbar_buttons.h"
 #include "shell/toolbar_icons.h"
 #include "shell/toolbar_tooltips.h"
 #include "shell/tooltip_table.h"

@@ -96,6 +96,7 @@ constexpr CommandRow kDocumentRows[] = {
     Item(D, "mnuOptions", "mnuPrefs", "&Preferences...", "options.preferences"),
     Item(D, "mnuOptions", "mnuColorize", "Refresh Tag &Colors", "options.colorize", "F2"),
     Kind(Item(D, "mnuOptions", "mnuToolbox", "&ToolBox", "options.toolbox"), K::Toggle),
+    Kind(Item(D, "mnuOptions", "mnuRecovery", "Keep &Recovery Copies", "options.recovery"), K::Toggle),
 
     Menu(D, "mnuExtensions", "&HTML Extensions"),
 

@@ -5,7 +5,6 @@
 #include "base/date_format.h"
 #include "base/document_slots.h"
 #include "base/memory_edit_surface.h"
-#include "base/toolbar_buttons.h"
 #include "base/undo_snapshot.h"
 
 namespace qm {
@@ -100,21 +99,6 @@ TEST(UndoSnapshot, PrefersTheControlsOwnUndo) {
   a.SetSelText("!");
   UndoWithSnapshot(a, snap);
   EXPECT_EQ(a.Text(), "xyz");
-}
-
-TEST(ToolbarButtons, DisablingKeepsNewAndOpen) {
-  ToolbarButtons buttons;
-  bool bold = true;
-  buttons.Follow("SSCommand7", [&](bool on) { bold = on; });
-  buttons.DisableToolbarButtons();
-  for (const std::string& n : buttons.names())
-    EXPECT_EQ(buttons.IsEnabled(n), n == "SSCommand13" || n == "SSCommand14") << n;
-  EXPECT_FALSE(bold);
-  EXPECT_TRUE(buttons.IsEnabled("SSCommand13"));
-  buttons.EnableToolbarButtons();
-  EXPECT_TRUE(bold);
-  EXPECT_TRUE(buttons.IsEnabled("SSCommand26(8)"));
-  EXPECT_TRUE(buttons.IsEnabled("Command1(4)"));
 }
 
 }  // namespace

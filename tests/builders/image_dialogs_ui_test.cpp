@@ -21,6 +21,7 @@
 #include "builders/builder_dialogs.h"
 #include "builders/image_dialogs.h"
 #include "builders/image_map_builder.h"
+#include "builders/image_map_state.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
 namespace qm {
@@ -353,7 +354,7 @@ TEST_F(UseMapTest, EachShapeShowsExactlyItsFields) {
     for (int box = 2; box <= 7; ++box) EXPECT_TRUE(Find(d, ("Text" + std::to_string(box)).c_str())->isHidden());
     for (size_t s = 0; s < kMapShapes.size(); ++s) {
       Shape(d, static_cast<int>(s));
-      EXPECT_EQ(ws.appState.imageMap.MapAreaShape, kMapShapes[s].word);
+      EXPECT_EQ(ws.Record<ImageMapState>().MapAreaShape, kMapShapes[s].word);
       for (size_t i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 2);
         const bool shown = i < kMapShapes[s].fieldCount;
@@ -399,7 +400,7 @@ TEST_F(UseMapTest, TheExampleMapAndTheBoxesAfterEachInsert) {
 }
 
 TEST_F(UseMapTest, NoShapePickedInThisOpeningAsksForOne) {
-  ws.appState.imageMap.MapAreaShape = "Rect";
+  ws.Record<ImageMapState>().MapAreaShape = "Rect";
   Open("mnuUsemap", [&](QWidget& d) {
     for (int i = 0; i < 3; ++i)
       EXPECT_FALSE(Find<QRadioButton>(d, ("Option1(" + std::to_string(i) + ")").c_str())->isChecked());
@@ -411,7 +412,7 @@ TEST_F(UseMapTest, NoShapePickedInThisOpeningAsksForOne) {
   });
   EXPECT_EQ(ws.prompts.MessageTexts(), std::vector<std::string>{std::string(ImageMapBuilder::kNeedShape)});
   EXPECT_EQ(Text(), "");
-  EXPECT_EQ(ws.appState.imageMap.MapAreaShape, "Rect");
+  EXPECT_EQ(ws.Record<ImageMapState>().MapAreaShape, "Rect");
 }
 
 TEST_F(UseMapTest, TheUrlBeforeTheNameAndCancelKeepsWhatWasWritten) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builders/image_map_builder.h"
+#include "builders/image_map_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -99,14 +100,14 @@ TEST_F(ImageMapTest, TheShapeIsKeptBetweenOpeningsButMustBePickedInEach) {
     B first(ws);
     first.PickShape(1);
   }
-  EXPECT_EQ(ws.appState.imageMap.MapAreaShape, "Rect");
+  EXPECT_EQ(ws.Record<ImageMapState>().MapAreaShape, "Rect");
   B second(ws);
   EXPECT_FALSE(second.ShapePicked());
   fields.mapName = "nav";
   fields.url = "a.html";
   ASSERT_TRUE(second.InsertMapArea(fields)) << "a shape from an earlier opening is not used unseen";
   EXPECT_EQ(Text(), "");
-  EXPECT_EQ(ws.appState.imageMap.MapAreaShape, "Rect");
+  EXPECT_EQ(ws.Record<ImageMapState>().MapAreaShape, "Rect");
 }
 
 TEST_F(ImageMapTest, OnlyTheFirstAreaNeedsTheNameAndEachInsertIsOneUndoStep) {

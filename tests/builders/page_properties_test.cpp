@@ -4,6 +4,7 @@
 
 #include "builders/page_properties.h"
 #include "search/find_in_document.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -136,7 +137,7 @@ TEST(PageProperties, ALowerCaseBodyIsFoundUnlessMatchCaseIsOn) {
   Edit off("<html><body>\r\n</body></html>");
   EXPECT_EQ(off.Ok(model), "<html><body TEXT=\"#000000\">\r\n</body></html>");
   Edit on("<html><body>\r\n</body></html>");
-  on.ws.appState.search.MatchCase = true;
+  on.ws.Record<SearchState>().MatchCase = true;
   EXPECT_EQ(on.Ok(model), "<html><body>\r\n</body></html>");
   EXPECT_EQ(on.ws.prompts.MessageTexts(), std::vector<std::string>{MissingTagsMessage("<BODY")});
 }
@@ -145,7 +146,7 @@ TEST(PageProperties, ATagAtTheCaretOrAtTheVeryEndIsFound) {
   P model;
   model.SetField(P::kLeftMargin, "4");
   Edit start("<BODY>");
-  start.ws.appState.search.LastFoundStart = 0;  // a search ended at the caret before
+  start.ws.Record<SearchState>().LastFoundStart = 0;  // a search ended at the caret before
   EXPECT_EQ(start.Ok(model), "<BODY LEFTMARGIN=\"4\">");
   Edit end("text then <BODY");
   end.ed.SetSelStart(end.ed.Length());
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PageProperties, TheUsersSearchGoesOnAfterwards) {
   Edit e(kPage);
-  SearchState& s = e.ws.appState.search;
+  SearchState& s = e.ws.Record<SearchState>();
   s.SearchText = "Old";
   s.SearchDown = 1;
   P model;

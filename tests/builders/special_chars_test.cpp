@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builders/special_chars.h"
+#include "builders/special_chars_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -98,7 +99,7 @@ TEST_F(SpecialCharsClick, ASignGoesInAtTheCaretWithABeepAndTheStatusLine) {
   EXPECT_EQ(Text(), "caf&eacute; bar");
   EXPECT_EQ(ws.ActiveEditor()->SelStart(), 11);
   EXPECT_EQ(ws.prompts.beeps, 1);
-  EXPECT_EQ(ws.appState.specialChars.SpecialCharText, "&eacute;");
+  EXPECT_EQ(ws.Record<SpecialCharsState>().SpecialCharText, "&eacute;");
   EXPECT_EQ(ws.appState.snapshot.CapturedText, "caf bar") << "the snapshot comes before the sign";
 }
 
@@ -111,7 +112,7 @@ TEST_F(SpecialCharsClick, AnEmptyCellOrAPointOutsideEveryCellWritesNothingAndKee
     EXPECT_EQ(ClickSpecialChar(ws, CharTab::Various, x, y), "Character inserted!");
     EXPECT_EQ(Text(), "caf&copy; bar") << "the previous sign is not repeated (" << x << "," << y << ")";
     EXPECT_EQ(ws.ActiveEditor()->SelText(), "bar");
-    EXPECT_EQ(ws.appState.specialChars.SpecialCharText, "");
+    EXPECT_EQ(ws.Record<SpecialCharsState>().SpecialCharText, "");
   }
   EXPECT_EQ(ws.prompts.beeps, 4) << "every click beeps";
 }
@@ -136,10 +137,10 @@ TEST_F(SpecialCharsClick, TheLastSignOutlivesThePalette) {
   };
   EXPECT_TRUE(ws.Run("mnuChars"));
   EXPECT_EQ(Text(), "caf&infin; bar");
-  EXPECT_EQ(ws.appState.specialChars.SpecialCharText, "&infin;");
+  EXPECT_EQ(ws.Record<SpecialCharsState>().SpecialCharText, "&infin;");
   ws.prompts.everyDialog["Vowels"] = [](DialogModel&) { return false; };
   ws.Run("mnuChars");
-  EXPECT_EQ(ws.appState.specialChars.SpecialCharText, "&infin;") << "opening keeps it";
+  EXPECT_EQ(ws.Record<SpecialCharsState>().SpecialCharText, "&infin;") << "opening keeps it";
   EXPECT_EQ(ws.prompts.dialogsRun, (std::vector<std::string>{"Vowels", "Vowels"}));
 }
 

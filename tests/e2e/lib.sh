@@ -11,6 +11,8 @@ WORK=$(mktemp -d)
 # must outlive the work folder, which goes when the test ends.
 ARTIFACTS=${QM_E2E_ARTIFACTS:-$PWD/e2e-failures}
 export XDG_CONFIG_HOME="$WORK/config"
+# Recovery copies of the runs under test stay with the test.
+export XDG_STATE_HOME="$WORK/state"
 mkdir -p "$XDG_CONFIG_HOME/Quillmark"
 SETTINGS="$XDG_CONFIG_HOME/Quillmark/Quillmark.ini"
 unset QT_QPA_PLATFORM

@@ -2,7 +2,8 @@
 # A first run as a person meets it: with nothing stored about the window, the
 # main window fits the screen (four fifths of it, in the middle) instead of
 # opening as a small square; and Alt+H, which "&HTML Extensions" and "&Help"
-# share, opens HTML Extensions every time it is pressed.
+# share, opens HTML Extensions every time it is pressed, as Alt+I, P always
+# reaches Page Properties, the first of the items sharing P.
 source "$(dirname "$0")/lib.sh"
 
 printf '[Miscellaneous]\nMainMenuBox=off\nDocumentStartBox=off\n' >"$SETTINGS"
@@ -29,6 +30,18 @@ for press in 1 2 3; do
   focus_window "$win"
 done
 [ -z "$(xdotool search --onlyvisible --name '^Quillmark Help' 2>/dev/null || true)" ] || fail "Help opened instead"
+
+# Alt+I then P: "&Page Properties..." and "&Paragraph/Text Element Tags"
+# share the letter; it goes to the first of them, which is highlighted on
+# opening, and Enter opens its dialog. Three times the same.
+for press in 1 2 3; do
+  open_menu i
+  xdotool key p Return
+  wait_dialog "Web Page Properties" >/dev/null
+  xdotool key Escape
+  wait_dialog_gone "Web Page Properties"
+  focus_window "$win"
+done
 
 menu_exit
 echo "ok"

@@ -11,6 +11,7 @@
 
 #include "base/edit_surface.h"
 #include "external/external_programs.h"
+#include "external/preview_copies.h"
 #include "external/preview_copy.h"
 #include "files/document_commands.h"
 #include "support/fake_workspace.h"
@@ -179,7 +180,7 @@ TEST_F(ExternalProgramsTest, AChangedDocumentIsShownThroughItsPreviewCopy) {
   ws.Run("mnuLinkBrowser1");
   EXPECT_EQ(TempDir::ReadFile(copy), "newer\r\n");
   EXPECT_EQ(ws.launcher.calls.size(), 2u);
-  RemovePreviewCopies(ws.appState.previewCopies);
+  RemovePreviewCopies(ws.Record<PreviewCopies>());
   EXPECT_FALSE(fs::exists(copy)) << "the copy goes with the program";
 }
 
@@ -199,7 +200,7 @@ TEST_F(ExternalProgramsTest, APreviewCopyNeverReplacesAFileItDidNotWrite) {
   ws.Run("mnuLinkBrowser1");
   std::ofstream(copy) << "changed";
   ws.Run("mnuLinkBrowser1");
-  RemovePreviewCopies(ws.appState.previewCopies);
+  RemovePreviewCopies(ws.Record<PreviewCopies>());
   EXPECT_EQ(TempDir::ReadFile(copy), "changed");
   EXPECT_EQ(ws.prompts.MessageTexts(), Texts{ForeignPreviewCopyMessage(copy)});
 }

@@ -41,7 +41,7 @@ TEST_F(FileCommandsTest, OpenFromTheMenuPlacesTheFileCleanAndListsIt) {
   EXPECT_EQ(ws.prompts.fileRequests.back().filterIndex, 3);
   EXPECT_EQ(ws.recentShown, (std::vector<std::string>{page.string(), "", "", ""}));
   EXPECT_EQ(ws.appState.preferences.WorkingDirectory, dir.path().string() + "/");
-  EXPECT_TRUE(ws.appState.toolbar.IsEnabled("SSCommand16")) << "the first window turns the toolbar on";
+  EXPECT_TRUE(ws.toolbar.IsEnabled("SSCommand16")) << "the first window turns the toolbar on";
 }
 
 TEST_F(FileCommandsTest, ACancelledOpenGivesTheActiveDocumentItsMenuLevelBack) {
@@ -105,8 +105,8 @@ TEST_F(FileCommandsTest, ClosingAChangedDocumentAsksAndTheLastCloseDisablesTheTo
   EXPECT_TRUE(ws.documents.empty());
   EXPECT_TRUE(ws.appState.DocumentStates[1].Deleted);
   EXPECT_EQ(ws.appState.ToolboxShown, 0);
-  EXPECT_FALSE(ws.appState.toolbar.IsEnabled("SSCommand16"));
-  EXPECT_TRUE(ws.appState.toolbar.IsEnabled("SSCommand14"));
+  EXPECT_FALSE(ws.toolbar.IsEnabled("SSCommand16"));
+  EXPECT_TRUE(ws.toolbar.IsEnabled("SSCommand14"));
   ASSERT_EQ(ws.prompts.messages.size(), 2u);
   EXPECT_EQ(ws.prompts.messages[0].text, "The text in [Untitled:1] has changed.\r\nDo you want to save the changes?");
 }
@@ -216,9 +216,9 @@ TEST_F(FileCommandsTest, EveryRowEitherRunsOrAwaitsItsDialog) {
   // The window, help and options rows are the main window's own.
   const std::set<std::string_view> shell = {"window.cascade",      "window.tileHorizontally", "window.tileVertically",
                                             "window.arrangeIcons", "window.closeAll",         "options.preferences",
-                                            "options.toolbox",     "help.contents",           "help.howTo",
-                                            "help.tagReference",   "help.tutorial",           "help.about",
-                                            "livePreview"};
+                                            "options.toolbox",     "options.recovery",        "help.contents",
+                                            "help.howTo",          "help.tagReference",       "help.tutorial",
+                                            "help.about",          "livePreview"};
   for (const CommandRow& row : CommandTable()) {
     if (row.bar == CommandBar::Toolbar || row.command.empty()) continue;
     const CatalogueItem* item = FindCatalogueItem(row.name);

@@ -5,6 +5,7 @@
 #include "base/command_table.h"
 #include "tags/command_table.h"
 #include "makers/form_maker.h"
+#include "makers/form_preset_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -57,7 +58,7 @@ TEST(FormCommands, EachElementButtonPresetsItsTypeAndOpensFormElements) {
     });
     EXPECT_TRUE(RunToolbarRow(ws, button.row));
     EXPECT_EQ(ws.prompts.dialogsRun.back(), "FormStuff");
-    EXPECT_EQ(ws.appState.forms.PresetElementType, button.type);
+    EXPECT_EQ(ws.Record<FormPresetState>().PresetElementType, button.type);
   }
 }
 
@@ -74,7 +75,7 @@ TEST(FormCommands, ARowWithoutATypeUsesTheLastPreset) {
   // The palette sets it even while no dialog can open.
   ws.CloseDocument(1);
   EXPECT_TRUE(RunToolbarRow(ws, "SSCommand26(4)"));
-  EXPECT_EQ(ws.appState.forms.PresetElementType, "Radio");
+  EXPECT_EQ(ws.Record<FormPresetState>().PresetElementType, "Radio");
   ws.CreateDocumentWindow(1, "Untitled:1");
   ws.prompts.dialogs["FormStuff"].push_back([](DialogModel& opened) {
     EXPECT_EQ(dynamic_cast<FormMaker&>(opened).type(), FormElementType::Radio);

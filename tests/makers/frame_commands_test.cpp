@@ -12,6 +12,7 @@
 #include "makers/frame_custom.h"
 #include "makers/frame_layout.h"
 #include "makers/frame_maker.h"
+#include "makers/frame_maker_state.h"
 #include "makers/frame_props.h"
 #include "support/fake_workspace.h"
 
@@ -55,7 +56,7 @@ class FrameMakerCommand : public testing::Test {
         const std::string n = std::to_string(props.CurrentCell());
         props.SetField(FramePropsModel::kUrl, "c" + n + ".htm");
         props.SetField(FramePropsModel::kName, "f" + n);
-        if (props.EnterFrameProperties(ws.appState.frames)) return true;
+        if (props.EnterFrameProperties(ws.Record<FrameMakerState>())) return true;
         EXPECT_EQ(props.Field(FramePropsModel::kUrl), "");
         EXPECT_EQ(props.Field(FramePropsModel::kName), "");
       }
@@ -109,12 +110,12 @@ TEST_F(FrameMakerCommand, DoItYourselfAsksEveryCellAndWritesAtTheCaret) {
   });
   ASSERT_TRUE(ws.Run("mnuFrameMaker"));
   EXPECT_EQ(ws.prompts.dialogsRun, (std::vector<std::string>{"Frames", "FrameMaker", "FrameProps"}));
-  EXPECT_EQ(ws.appState.frames.FrameCellCount, 6);
+  EXPECT_EQ(ws.Record<FrameMakerState>().FrameCellCount, 6);
   std::vector<std::string> tags;
   for (int n = 1; n <= 6; ++n) {
     const std::string cell = std::to_string(n);
     tags.push_back("<FRAME SRC=c" + cell + ".htm NAME=f" + cell + " SCROLLING=No>");
-    EXPECT_EQ(ws.appState.frames.FrameCellTags[static_cast<size_t>(n)], tags.back());
+    EXPECT_EQ(ws.Record<FrameMakerState>().FrameCellTags[static_cast<size_t>(n)], tags.back());
   }
   const std::string frameset = FrameMakerFrameset(GridFromDividers(25, 0, 60, 30), false, "4", tags);
   EXPECT_NE(frameset.find("<FRAMESET ROWS=\"25%,*\" FRAMEBORDER=0 FRAMESPACING=4 BORDER=4>"), std::string::npos);
@@ -129,7 +130,7 @@ TEST_F(FrameMakerCommand, CancelledFramePropertiesWritesNothingAndKeepsTheMakerO
       auto& props = dynamic_cast<FramePropsModel&>(m);
       // The second time the first of two cells is answered before the frame
       // is closed: the half-filled run still writes nothing.
-      if (closedBy == 1) props.EnterFrameProperties(ws.appState.frames);
+      if (closedBy == 1) props.EnterFrameProperties(ws.Record<FrameMakerState>());
       return false;
     });
   ws.prompts.dialogs["FrameMaker"].push_back([this](DialogModel& m) {
@@ -140,8 +141,8 @@ TEST_F(FrameMakerCommand, CancelledFramePropertiesWritesNothingAndKeepsTheMakerO
     for (int attempt = 0; attempt < 2; ++attempt) {
       const auto failed = maker.RunOk(ws);
       EXPECT_TRUE(failed.has_value());
-      EXPECT_EQ(ws.appState.frames.FramePropsCancelled, 1);
-      EXPECT_EQ(ws.appState.frames.FrameCellCount, 2);
+      EXPECT_EQ(ws.Record<FrameMakerState>().FramePropsCancelled, 1);
+      EXPECT_EQ(ws.Record<FrameMakerState>().FrameCellCount, 2);
     }
     return false;
   });

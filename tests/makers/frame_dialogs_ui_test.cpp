@@ -25,6 +25,7 @@
 #include "makers/maker_dialogs.h"
 #include "makers/frame_dialogs.h"
 #include "makers/frame_maker.h"
+#include "makers/frame_maker_state.h"
 #include "makers/frame_numbering_widget.h"
 #include "makers/frame_preview_widget.h"
 #include "makers/frame_sketch_widget.h"
@@ -177,7 +178,7 @@ TEST_F(FrameDialogsTest, CancellingFramePropertiesKeepsTheMakerOpen) {
   Then("FrameProps", [&](QWidget& d) { Key(&d, Qt::Key_Escape); });
   Run();
   EXPECT_EQ(Page().find("<FRAMESET"), std::string::npos);
-  EXPECT_EQ(ws.appState.frames.FramePropsCancelled, 1);
+  EXPECT_EQ(ws.Record<FrameMakerState>().FramePropsCancelled, 1);
 }
 
 TEST_F(FrameDialogsTest, TheFrameMakersScrollBarsByKeyboard) {

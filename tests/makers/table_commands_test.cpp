@@ -5,6 +5,7 @@
 #include "base/builder_model.h"
 #include "makers/table_maker.h"
 #include "makers/table_properties.h"
+#include "makers/table_settings.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -107,7 +108,7 @@ TEST_F(TableCommandsTest, EachUseStartsFromEmptySettings) {
   });
   ws.prompts.dialogs["HTMLTable"].push_back([](DialogModel&) { return false; });
   ws.Run("mnuTableMaker");
-  EXPECT_EQ(ws.appState.tableSettings.caption, "\r\n<CAPTION>Old</CAPTION>");
+  EXPECT_EQ(ws.Record<TableSettings>().caption, "\r\n<CAPTION>Old</CAPTION>");
   Properties("", "0");
   ws.prompts.dialogs["HTMLTable"].push_back([](DialogModel& opened) {
     auto& model = dynamic_cast<TableMakerModel&>(opened);

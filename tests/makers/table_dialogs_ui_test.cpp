@@ -19,6 +19,7 @@
 
 #include "makers/maker_dialogs.h"
 #include "makers/table_dialogs.h"
+#include "makers/table_settings.h"
 #include "support/builder_dialogs_fixture_ui.h"
 
 namespace qm {
@@ -138,7 +139,7 @@ TEST_F(TableDialogsTest, ARefusedCountKeepsTheDialogOpenWithTheFieldFocused) {
   });
   ASSERT_EQ(ws.prompts.MessageTexts().size(), 3u);
   EXPECT_EQ(ws.prompts.MessageTexts()[0], "The maximum number of table rows is 50.");
-  EXPECT_EQ(ws.appState.tableSettings.columns, 10);
+  EXPECT_EQ(ws.Record<TableSettings>().columns, 10);
 }
 
 TEST_F(TableDialogsTest, TypingIntoTheGridFillsTheCellsAndDoneWritesTheTable) {

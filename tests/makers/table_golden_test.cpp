@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "base/table_settings.h"
 #include "makers/table_generator.h"
 #include "makers/table_grid.h"
 #include "makers/table_properties.h"
+#include "makers/table_settings.h"
 #include "support/golden.h"
 
 namespace qm {

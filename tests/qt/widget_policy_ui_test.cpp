@@ -152,6 +152,51 @@ TEST(UiPolicy, ASharedAccessKeyOpensTheSameMenuEveryTime) {
   }
 }
 
+// A letter shared by several items of a menu goes first to the first of
+// them, also when the menu opened with that item highlighted (as opening it
+// from the keyboard does); pressed again, it moves on, opening a submenu.
+TEST(UiPolicy, ASharedLetterInAMenuGoesToItsFirstItemFirst) {
+  QMainWindow window;
+  QMenu* insert = window.menuBar()->addMenu("&Insert HTML");
+  QAction* properties = insert->addAction("&Page Properties...");
+  insert->addAction("&Structure Tags");
+  QMenu* paragraph = insert->addMenu("&Paragraph/Text Element Tags");
+  paragraph->addAction("&Address");
+  QAction* date = insert->addAction("&Date and Time");
+  int triggered = 0;
+  QObject::connect(properties, &QAction::triggered, [&] { ++triggered; });
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const bool highlighted : {true, false}) {
+    SCOPED_TRACE(highlighted ? "opened from the keyboard" : "opened by mouse");
+    triggered = 0;
+    insert->popup(window.mapToGlobal(QPoint(10, 30)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(insert));
+    if (highlighted) insert->setActiveAction(properties);
+    QTest::keyClick(insert, Qt::Key_P);
+    EXPECT_EQ(insert->activeAction(), properties);
+    EXPECT_FALSE(paragraph->isVisible());
+    EXPECT_EQ(triggered, 0) << "a shared letter only highlights";
+    QTest::keyClick(insert, Qt::Key_P);
+    EXPECT_EQ(insert->activeAction(), paragraph->menuAction());
+    EXPECT_TRUE(paragraph->isVisible());
+    QTest::keyClick(paragraph, Qt::Key_Escape);
+    QTest::keyClick(insert, Qt::Key_P);
+    QTest::keyClick(insert, Qt::Key_Return);
+    EXPECT_EQ(triggered, 1) << "Enter chooses the highlighted item";
+    EXPECT_FALSE(insert->isVisible());
+  }
+  // A letter no other item shares still chooses its item at once.
+  int dated = 0;
+  QObject::connect(date, &QAction::triggered, [&] { ++dated; });
+  insert->popup(window.mapToGlobal(QPoint(10, 30)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(insert));
+  insert->setActiveAction(properties);
+  QTest::keyClick(insert, Qt::Key_D);
+  EXPECT_EQ(dated, 1);
+}
+
 TEST(WindowPlace, CentredOverTheOwnerAndKeptOnTheScreen) {
   const QRect screen(0, 0, 1280, 800);
   struct Case {

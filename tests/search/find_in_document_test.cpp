@@ -4,6 +4,7 @@
 
 #include "search/find_in_document.h"
 #include "search/search_commands.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -52,7 +53,7 @@ struct Doc {
     ed.SetText(text);
     ed.SetSelStart(caret);
   }
-  SearchState& s() { return ws.state().search; }
+  SearchState& s() { return ws.Record<SearchState>(); }
   std::string Selected() { return std::to_string(ed.SelStart()) + "+" + std::to_string(ed.SelLength()); }
 
   FakeWorkspace ws;

@@ -16,6 +16,8 @@
 
 #include "search/global_replace.h"
 #include "search/global_replace_dialog.h"
+#include "search/global_replace_state.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
 
@@ -45,7 +47,7 @@ class GlobalReplaceDialogTest : public ::testing::Test {
     Write("caf\xE9.htm", "<B>");
     Write("notes.txt", "<B>");
     Write("sub/inner.htm", "<B>");
-    ws.appState.globalReplace.backupFolder = (dir.path() / "backup").string();
+    ws.Record<GlobalReplaceState>().backupFolder = (dir.path() / "backup").string();
     model.startFolder = Site();
     dialog = std::make_unique<GlobalReplaceDialog>(ws, model);
   }
@@ -131,14 +133,14 @@ TEST_F(GlobalReplaceDialogTest, ReplaceThenUndoFromTheButtons) {
 }
 
 TEST_F(GlobalReplaceDialogTest, MatchCaseFollowsTheBoxAndEscapeCancels) {
-  ws.appState.search.MatchCase = true;  // left by the Find dialog
+  ws.Record<SearchState>().MatchCase = true;  // left by the Find dialog
   Child<QListWidget>("File1")->item(0)->setSelected(true);
   Child<QPlainTextEdit>("Text1")->setPlainText("<b>");
   Child<QPlainTextEdit>("Text2")->setPlainText("<I>");
   Child<QPushButton>("Command1")->click();
   EXPECT_EQ(Read("a.htm"), "<I>a\r\n") << "the box shows Match Case off";
   Child<QCheckBox>("Check1")->click();
-  EXPECT_TRUE(ws.appState.search.MatchCase);
+  EXPECT_TRUE(ws.Record<SearchState>().MatchCase);
   dialog->show();
   Key(dialog.get(), Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());

@@ -20,7 +20,9 @@
 #include "base/edit_surface.h"
 #include "files/document_commands.h"
 #include "search/global_replace.h"
+#include "search/global_replace_state.h"
 #include "search/replace_backup.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -35,7 +37,7 @@ class GlobalReplaceTest : public ::testing::Test {
  protected:
   GlobalReplaceTest() {
     fs::create_directory(dir.path() / "site");
-    ws.appState.globalReplace.backupFolder = (dir.path() / "backup").string();
+    ws.Record<GlobalReplaceState>().backupFolder = (dir.path() / "backup").string();
   }
 
   std::string Site() const { return (dir.path() / "site").string(); }
@@ -90,15 +92,15 @@ TEST_F(GlobalReplaceTest, ChangesTheSelectedFilesOnlyEachFromItsOwnStart) {
   EXPECT_EQ(outcome.filesWritten, 3);
   EXPECT_EQ(outcome.replacements, 4);
   EXPECT_EQ(ws.prompts.MessageTexts(), Texts{std::string(kReplacedInAllFiles)});
-  EXPECT_EQ(ws.appState.search.SearchText, "<B>");
-  EXPECT_EQ(ws.appState.search.LastSearchText, "<B>");
+  EXPECT_EQ(ws.Record<SearchState>().SearchText, "<B>");
+  EXPECT_EQ(ws.Record<SearchState>().LastSearchText, "<B>");
   EXPECT_EQ(ws.prompts.busyDepth, 0);
   EXPECT_GT(ws.prompts.busyShown, 0);
 }
 
 TEST_F(GlobalReplaceTest, MatchCaseComparesLettersExactly) {
   Write("a.htm", "<B><b>");
-  ws.appState.search.MatchCase = true;
+  ws.Record<SearchState>().MatchCase = true;
   Replace({"a.htm"}, "<b>", "<I>");
   EXPECT_EQ(Read("a.htm"), "<B><I>\r\n");
 }
@@ -172,7 +174,7 @@ TEST_F(GlobalReplaceTest, UndoPutsBackEveryByteOfTheLastRun) {
   Replace({"a.htm", "b.htm"}, "<B>", "<I>");
   Replace({"c.htm"}, "<B>", "<I>");  // the last run replaces the backup of the one before
   FakeWorkspace later;               // the program started again
-  later.appState.globalReplace = ws.appState.globalReplace;
+  later.Record<GlobalReplaceState>() = ws.Record<GlobalReplaceState>();
   ASSERT_TRUE(CanUndoLastReplace(later));
   EXPECT_EQ(UndoLastReplace(later), 1);
   EXPECT_EQ(Read("c.htm"), "<B>c");
@@ -210,7 +212,7 @@ TEST_F(GlobalReplaceTest, WithoutABackupNoFileIsChangedAndOneMessageSaysWhy) {
   }
   std::ofstream((dir.path() / "blocker").string()) << "in the way";
   const std::string folder = (dir.path() / "blocker" / "backup").string();
-  ws.appState.globalReplace.backupFolder = folder;
+  ws.Record<GlobalReplaceState>().backupFolder = folder;
   EXPECT_EQ(Replace(names, "<B>", "<I>").filesWritten, 0);
   for (const std::string& name : names) EXPECT_EQ(Read(name), "<B>") << name;
   ASSERT_EQ(ws.prompts.messages.size(), 1u);
@@ -242,7 +244,7 @@ TEST_F(GlobalReplaceTest, AReadOnlyFileAndAFailedWriteLeaveThoseFilesWhole) {
     const rlimit limit{5000, 5000};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 1;
     FakeWorkspace user;
-    user.appState.globalReplace.backupFolder = out + "/backup";
+    user.Record<GlobalReplaceState>().backupFolder = out + "/backup";
     RunGlobalReplace(user, site, {"a.htm", "locked.htm", "grows.htm", "d.htm"}, "<B>", "<I>bbbb");
     std::ofstream log(out + "/messages");
     for (const auto& m : user.prompts.messages) log << m.text << '|' << static_cast<int>(m.icon) << '\n';
@@ -276,7 +278,7 @@ TEST_F(GlobalReplaceTest, ARunWhoseWritesFailedKeepsTheUndoOfTheRunBefore) {
   const std::string site = Site();
   const UnprivilegedRun run = RunUnprivileged([&] {
     FakeWorkspace user;
-    user.appState.globalReplace.backupFolder = out + "/backup";
+    user.Record<GlobalReplaceState>().backupFolder = out + "/backup";
     if (RunGlobalReplace(user, site, {"open.htm"}, "<B>", "<I>").filesWritten != 1) return 1;
     if (RunGlobalReplace(user, site, {"locked.htm"}, "<B>", "<I>").filesWritten != 0) return 2;
     if (fs::exists(out + "/backup.new")) return 3;
@@ -379,7 +381,7 @@ TEST_F(GlobalReplaceTest, ADamagedBackupIsRefusedAndKeptAside) {
       {"a line that makes no sense", [](std::string& m, std::string&) { m += "garbage\n"; }},
       {"a foreign header", [](std::string& m, std::string&) { m[0] = 'Q'; }},
   };
-  const fs::path folder = ws.appState.globalReplace.backupFolder;
+  const fs::path folder = ws.Record<GlobalReplaceState>().backupFolder;
   for (const Case& c : cases) {
     Write("a.htm", "<B>a");
     ws.prompts.messages.clear();
@@ -405,7 +407,7 @@ TEST_F(GlobalReplaceTest, ADamagedBackupIsRefusedAndKeptAside) {
 TEST_F(GlobalReplaceTest, ABackupOfTheVersionBeforeIsStillUndone) {
   Write("a.htm", "<B>a");
   Replace({"a.htm"}, "<B>", "<I>");
-  const fs::path manifest = fs::path(ws.appState.globalReplace.backupFolder) / "manifest";
+  const fs::path manifest = fs::path(ws.Record<GlobalReplaceState>().backupFolder) / "manifest";
   std::string text = TempDir::ReadFile(manifest);
   text.replace(text.find(" 2\n"), 3, " 1\n");
   // Drop the third field, the old bytes' hash.
@@ -433,7 +435,7 @@ TEST_F(GlobalReplaceTest, ABackupThatCannotBeClearedNeverLosesTheUndo) {
   const auto asUser = [&](const std::function<int(FakeWorkspace&)>& body) {
     const UnprivilegedRun run = RunUnprivileged([&] {
       FakeWorkspace user;
-      user.appState.globalReplace.backupFolder = out + "/backup";
+      user.Record<GlobalReplaceState>().backupFolder = out + "/backup";
       return body(user);
     });
     EXPECT_TRUE(run.ran) << run.error;
@@ -497,7 +499,7 @@ TEST_F(GlobalReplaceTest, AFullDiskEndsTheRunWithOneMessage) {
     const fs::path disk = dir.path() / "backup-disk";
     TinyDisk tiny(disk, "16k");
     if (!tiny.mounted()) GTEST_SKIP() << tiny.why();
-    ws.appState.globalReplace.backupFolder = (disk / "backup").string();
+    ws.Record<GlobalReplaceState>().backupFolder = (disk / "backup").string();
     Texts names;
     for (int i = 0; i < 10; ++i) {
       names.push_back("p" + std::to_string(i) + ".htm");
@@ -509,7 +511,7 @@ TEST_F(GlobalReplaceTest, AFullDiskEndsTheRunWithOneMessage) {
     ASSERT_EQ(ws.prompts.messages.size(), 1u);
     EXPECT_EQ(ws.prompts.messages[0].text,
               ReplacedCountMessage(written, 10) + "\r\n\r\n" +
-                  NoBackupMessage(ws.appState.globalReplace.backupFolder, "No space left on device"));
+                  NoBackupMessage(ws.Record<GlobalReplaceState>().backupFolder, "No space left on device"));
     EXPECT_EQ(UndoLastReplace(ws), written);
     for (const std::string& name : names) EXPECT_EQ(Read(name), "<B>" + std::string(3000, 'x')) << name;
     ws.prompts.messages.clear();
@@ -520,7 +522,7 @@ TEST_F(GlobalReplaceTest, AFullDiskEndsTheRunWithOneMessage) {
     const fs::path disk = dir.path() / "site-disk";
     TinyDisk tiny(disk, "32k");
     ASSERT_TRUE(tiny.mounted()) << tiny.why();
-    ws.appState.globalReplace.backupFolder = (dir.path() / "backup").string();
+    ws.Record<GlobalReplaceState>().backupFolder = (dir.path() / "backup").string();
     Texts names;
     for (int i = 0; i < 6; ++i) {
       names.push_back("p" + std::to_string(i) + ".htm");

@@ -4,6 +4,7 @@
 
 #include "search/find_in_document.h"
 #include "search/search_commands.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -19,7 +20,7 @@ struct Page {
     ws.Run("mnuReplace");
     SearchDialogOpened(ws);
   }
-  SearchState& s() { return ws.state().search; }
+  SearchState& s() { return ws.Record<SearchState>(); }
 
   FakeWorkspace ws;
   EditSurface& ed;

@@ -12,6 +12,7 @@
 
 #include "qt/qt_prompts.h"
 #include "search/search_dialogs.h"
+#include "search/search_state.h"
 #include "support/fake_workspace.h"
 
 namespace qm {
@@ -70,7 +71,7 @@ class SearchDialogsTest : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
-  SearchState& s() { return ws.appState.search; }
+  SearchState& s() { return ws.Record<SearchState>(); }
 
   SearchWorkspace ws;
   EditSurface& ed;

@@ -182,7 +182,9 @@ TEST_F(LoadPreferencesTest, EveryKeyRoundTripsThroughTheTableIntoItsField) {
     EXPECT_EQ(store.Read(k.section, k.key, "<unset>"), it->second);
     written.erase(it);
   }
-  // What is left has no field: the recent-file list, kept in the store alone.
+  // What is left has no field: the recent-file list and the recovery switch,
+  // kept in the store alone.
+  written.erase({"Recovery", "Enabled"});
   for (const auto& [name, value] : written) {
     SCOPED_TRACE(name.first + "/" + name.second);
     EXPECT_EQ(name.first, "Startup");

@@ -199,11 +199,11 @@ TEST_F(MainWindowTest, ClosingTheLastWindowDisablesTheToolbarButNewAndOpen) {
   window->CloseAllDocuments();
   QApplication::processEvents();
   EXPECT_EQ(state.ToolboxShown, 0);
-  EXPECT_TRUE(state.toolbar.IsEnabled("SSCommand13"));
-  EXPECT_TRUE(state.toolbar.IsEnabled("SSCommand14"));
-  EXPECT_FALSE(state.toolbar.IsEnabled("SSCommand16"));
+  EXPECT_TRUE(window->toolbarButtons().IsEnabled("SSCommand13"));
+  EXPECT_TRUE(window->toolbarButtons().IsEnabled("SSCommand14"));
+  EXPECT_FALSE(window->toolbarButtons().IsEnabled("SSCommand16"));
   window->NewDocument();
-  EXPECT_TRUE(state.toolbar.IsEnabled("SSCommand16"));
+  EXPECT_TRUE(window->toolbarButtons().IsEnabled("SSCommand16"));
 }
 
 TEST_F(MainWindowTest, StatusPanelsFollowTheEditor) {

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "base/toolbar_buttons.h"
+#include "shell/toolbar_buttons.h"
 #include "shell/tooltip_table.h"
 #include "support/golden.h"
 #include "tags/command_table.h"

@@ -14,6 +14,7 @@
 #include "base/memory_settings_store.h"
 #include "base/menu_visibility.h"
 #include "base/workspace.h"
+#include "shell/toolbar_buttons.h"
 #include "support/scripted_prompts.h"
 
 namespace qm {
@@ -49,11 +50,14 @@ class FakeWorkspace : public Workspace {
   MenuVisibility* MenusOf(int slot) override;
   void SetToolboxChecked(int slot, bool checked) override;
   void Quit() override { ++quits; }
+  void EnableToolbarButtons() override { toolbar.EnableToolbarButtons(); }
+  void DisableToolbarButtons() override { toolbar.DisableToolbarButtons(); }
   void ShowRecentFiles(const std::vector<std::string>& captions) override { recentShown = captions; }
   void ShowMessage(const std::string& text) override { statusMessages.push_back(text); }
   void ShowSize(long length) override { sizeShown = length; }
   void ShowTime() override { ++timeShown; }
   void ShowHelp(int topic) override { helpTopics.push_back(topic); }
+  RecoveryKeeper* recovery() override { return recoveryKeeper; }
   std::string ClipboardText() override { return clipboard; }
   void SetClipboardText(const std::string& text) override { clipboard = text; }
 
@@ -69,6 +73,8 @@ class FakeWorkspace : public Workspace {
   Services seams{prompts, settings, launcher, clock};
   AppState appState;
   CommandHandlers handlers;
+  // The main window's toolbar buttons, as the commands turn them on and off.
+  ToolbarButtons toolbar;
 
   std::map<int, std::unique_ptr<Document>> documents;
   int active = 0;
@@ -79,6 +85,7 @@ class FakeWorkspace : public Workspace {
   int timeShown = 0;
   std::vector<int> helpTopics;
   std::string clipboard;
+  RecoveryKeeper* recoveryKeeper = nullptr;
 
  private:
   class Menus;

@@ -33,7 +33,7 @@ TEST_F(TagMenusInWindow, WithNoDocumentOpenNoTagCommandIsReachable) {
   for (QAction* menu : window->menuBar()->actions())
     EXPECT_TRUE(menu->text() == "&File" || menu->text() == "&Options" || menu->text() == "&Help")
         << menu->text().toStdString();
-  EXPECT_FALSE(state.toolbar.IsEnabled("SSCommand7"));
+  EXPECT_FALSE(window->toolbarButtons().IsEnabled("SSCommand7"));
 }
 
 TEST_F(TagMenusInWindow, TheStartupWindowHidesTheRarelyUsedItems) {

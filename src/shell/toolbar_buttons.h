@@ -8,9 +8,10 @@
 namespace qm {
 
 // The enabled state of the main window's toolbar buttons by name
-// ("SSCommand13", "SSCommand22(3)", "Command1(0)"). The buttons themselves
-// register a callback to follow their state; the state is kept even for
-// buttons not built yet.
+// ("SSCommand13", "SSCommand22(3)", "Command1(0)"): one for every button row
+// of the command table's toolbar bar. The buttons themselves register a
+// callback to follow their state; the state is kept even for buttons not
+// built yet.
 class ToolbarButtons {
  public:
   ToolbarButtons();

@@ -1,24 +1,12 @@
-#include "base/toolbar_buttons.h"
+#include "shell/toolbar_buttons.h"
+
+#include "tags/command_table.h"
 
 namespace qm {
 
 ToolbarButtons::ToolbarButtons() {
-  auto indexed = [this](const std::string& base, int from, int to) {
-    for (int i = from; i <= to; ++i) names_.push_back(base + "(" + std::to_string(i) + ")");
-  };
-  for (int i = 1; i <= 39; ++i) {
-    const std::string name = "SSCommand" + std::to_string(i);
-    // The palettes' button arrays have one entry per index.
-    if (i == 22)
-      indexed(name, 0, 4);
-    else if (i == 25)
-      indexed(name, 0, 4);
-    else if (i == 26)
-      indexed(name, 0, 8);
-    else
-      names_.push_back(name);
-  }
-  indexed("Command1", 0, 4);
+  for (const CommandRow& row : CommandRowsOf(CommandBar::Toolbar))
+    if (row.kind == RowKind::Action) names_.emplace_back(row.name);
   for (const std::string& n : names_) enabled_[n] = true;
 }
 
