@@ -16,24 +16,15 @@ import sys
 import tempfile
 import time
 
+import private_display
+
 binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/quillmark")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 for tool in ("Xvfb", "xdotool", "import", "convert"):
     if not shutil.which(tool):
         sys.exit(f"needs {tool}")
 
-r, w = os.pipe()
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
-                        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(w)
-number = b""
-while not number.endswith(b"\n"):
-    chunk = os.read(r, 64)
-    if not chunk:
-        break
-    number += chunk
-os.close(r)
-display = ":" + number.decode().strip()
+xvfb, display = private_display.start()
 env = dict(os.environ, DISPLAY=display, QTWEBENGINE_CHROMIUM_FLAGS="--disable-gpu")
 env.pop("QT_QPA_PLATFORM", None)
 if os.getuid() == 0:

@@ -9,12 +9,13 @@ the Recover dialog showed (the dialog is answered with Decide Later).
 
 Usage: bench/startup.py [path/to/quillmark] [runs] [recovery copies]"""
 import os
-import socket
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
+
+import private_display
 
 binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/quillmark")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 9
@@ -42,37 +43,7 @@ def leave_recovery_copies(state, n):
             f.write(b"Quillmark recovery copy 1\ndocument=Untitled:%d\nuntitled=1\nmade=2026-12-16%%2022:00:00\n"
                     b"disk=none\ncopy=%d %016x\n" % (i, len(page), fnv1a(page)))
 
-r, w = os.pipe()
-# -noreset: an X server that regenerates after its last client leaves
-# refuses the next run that connects meanwhile.
-xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"],
-                        pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(w)
-# Read the display number up to its line end: closing the pipe while Xvfb
-# still writes to it would kill the server with SIGPIPE.
-number = b""
-while not number.endswith(b"\n"):
-    chunk = os.read(r, 64)
-    if not chunk:
-        break
-    number += chunk
-os.close(r)
-display = ":" + number.decode().strip()
-
-# Xvfb names its display a moment before a client can always connect to it:
-# wait until its socket accepts one.
-def display_ready(number):
-    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
-        try:
-            probe.connect(f"/tmp/.X11-unix/X{number}")
-            return True
-        except OSError:
-            return False
-
-for _ in range(200):
-    if display_ready(display[1:]):
-        break
-    time.sleep(0.025)
+xvfb, display = private_display.start()
 
 times_ms, rss_kb, dialog_ms = [], [], []
 try:
