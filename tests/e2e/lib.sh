@@ -69,10 +69,13 @@ wait_until() {
   poll "$limit" "$@" || fail "waited ${limit}s for $what"
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number and exports DISPLAY once a client can
+# connect. -noreset: a server that regenerates when its last client leaves
+# refuses whoever connects meanwhile, such as the program started again right
+# after the previous run, or an xdotool call between two runs.
 start_x() {
   local fd_file="$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fd_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
@@ -80,7 +83,9 @@ start_x() {
   done
   [ -s "$fd_file" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$fd_file")"
+  wait_until 5 "Xvfb to take clients" xdpyinfo_ok
 }
+xdpyinfo_ok() { xdpyinfo >/dev/null 2>&1; }
 
 # Starts the program with the given arguments.
 start_app() {
