@@ -3,9 +3,10 @@
 from Ctrl+F12 to the first page drawn in the preview, the time from the last
 key of an edit on a 30 KB page (the editor warns from 31,990 bytes) to the edit drawn, and the editor's resident
 memory with the preview off and on. A run opens a page with a red image at
-its top, turns the preview on, and types a word in blue at its top; the
-screen is read with ImageMagick until those colours show. Screen captures
-take a few tens of milliseconds each, so the times are upper bounds.
+its top, turns the preview on, and types a word into a blue heading at its top; the
+screen is read straight from the X server until those colours show. A look
+at the whole screen takes about 50 ms, at the preview's window about 20, so
+the times are upper bounds by that much.
 
 Usage: bench/live_preview.py [path/to/quillmark] [runs]"""
 import os
@@ -17,10 +18,11 @@ import tempfile
 import time
 
 import private_display
+import screen_colour
 
 binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/quillmark")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
-for tool in ("Xvfb", "xdotool", "import", "convert"):
+for tool in ("Xvfb", "xdotool", "convert"):
     if not shutil.which(tool):
         sys.exit(f"needs {tool}")
 
@@ -35,12 +37,7 @@ def xdo(*args):
     return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout.strip()
 
 
-def pixels(colour):
-    shot = subprocess.run(["import", "-window", "root", "png:-"], env=env, capture_output=True).stdout
-    out = subprocess.run(["convert", "png:-", "-alpha", "off", "-fill", "black", "+opaque", colour, "-fill", "white",
-                          "-opaque", colour, "-format", "%[fx:round(mean*w*h)]", "info:"],
-                         input=shot, capture_output=True).stdout
-    return int(out or 0)
+screen = screen_colour.Screen(display)
 
 
 def wait(what, done, limit=30):
@@ -48,7 +45,7 @@ def wait(what, done, limit=30):
     while time.monotonic() < end:
         if done():
             return time.monotonic_ns()
-        time.sleep(0.01)
+        time.sleep(0.005)
     subprocess.run(["import", "-window", "root", "/tmp/live_preview_bench_fail.png"], env=env)
     sys.exit(f"waited {limit}s for {what} (screen: /tmp/live_preview_bench_fail.png)")
 
@@ -72,24 +69,33 @@ try:
             page = os.path.join(work, "page.htm")
             filler = "".join(f"<P>Paragraph {n} of the page, long enough to fill it.</P>\r\n" for n in range(600))
             with open(page, "w", newline="") as f:
-                f.write(("<HTML><BODY><IMG SRC=\"red.png\">\r\n" + filler)[:30000 - 20] + "</BODY></HTML>\r\n")
+                f.write(("<HTML><BODY><IMG SRC=\"red.png\">\r\n<H1><FONT COLOR=\"#0000FF\">\r\n</FONT></H1>\r\n" +
+                         filler)[:30000 - 20] + "</BODY></HTML>\r\n")
             app = subprocess.Popen([binary, page], env=dict(env, XDG_CONFIG_HOME=os.path.join(work, "config")),
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:
-                wait("the editor", lambda: xdo("search", "--onlyvisible", "--name", "^Quillmark 97 - "))
-                win = xdo("search", "--onlyvisible", "--name", "^Quillmark 97 - ").split()[0]
+                found = []
+                wait("the editor", lambda: found.extend(xdo("search", "--onlyvisible", "--name", "^Quillmark 97 - ").split()) or found)
+                win = found[0]
                 xdo("windowfocus", "--sync", win)
                 time.sleep(0.5)
                 rss_off.append(rss_kb(app.pid))
                 start = time.monotonic_ns()
                 xdo("key", "ctrl+F12")
-                drawn = wait("the first preview", lambda: pixels("rgb(255,0,0)") >= 9000)
+                drawn = wait("the first preview", lambda: screen.count((255, 0, 0)) >= 9000)
+                # The edit is looked for in the preview's window only: a
+                # smaller picture to read, so a closer time.
+                preview = xdo("search", "--onlyvisible", "--name", "^Live Preview - ").split()[0]
+                geometry = dict(line.split("=") for line in xdo("getwindowgeometry", "--shell", preview).split())
+                size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
                 xdo("windowfocus", "--sync", win)
-                # After the image: a word typed on the page's second line.
-                xdo("key", "ctrl+Home", "Down")
-                xdo("type", "--delay", "5", '<H1><FONT COLOR="#0000FF">Quill</FONT></H1>')
+                # After the image, inside a blue heading still empty: a word
+                # of plain letters, so that no key waits for a keyboard
+                # mapping of its own.
+                xdo("key", "ctrl+Home", "Down", "End")
+                xdo("type", "--delay", "5", "Quill")
                 typed = time.monotonic_ns()
-                shown = wait("the edit", lambda: pixels("rgb(0,0,255)") >= 200)
+                shown = wait("the edit", lambda: screen.count((0, 0, 255), preview, size) >= 200)
                 time.sleep(0.5)
                 if i > 0:
                     first_ms.append((drawn - start) / 1e6)
@@ -99,6 +105,7 @@ try:
                 app.kill()
                 app.wait()
 finally:
+    screen.close()
     xvfb.terminate()
     xvfb.wait()
 

@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "base/preview_message.h"
+#include "shell/window_placement.h"
 
 namespace qm {
 namespace {
@@ -133,16 +134,11 @@ void PreviewWindow::OnLoaded(bool) {
 void PreviewWindow::PlaceBeside(const QRect& main) {
   QScreen* screen = QGuiApplication::screenAt(main.center());
   if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen || main.isEmpty()) return;
+  if (!screen) return;
   const QRect room = screen->availableGeometry();
-  constexpr int kNarrowest = 320;
-  const int right = room.right() - main.right();
-  const int left = main.left() - room.left();
-  if (right < kNarrowest && left < kNarrowest) return;
-  const bool onRight = right >= left;
-  const int width = std::min(onRight ? right : left, std::max(main.width(), 640));
-  const int x = onRight ? main.right() + 1 : main.left() - width;
-  setGeometry(x, main.top(), width, main.height());
+  const auto place = PreviewPlacement({main.x(), main.y(), main.width(), main.height()},
+                                      {room.x(), room.y(), room.width(), room.height()});
+  if (place) setGeometry(place->x, place->y, place->width, place->height);
 }
 
 }  // namespace qm

@@ -44,7 +44,7 @@ class PreviewWindow : public QWebEngineView {
   // `baseFolder` (the file system's bytes).
   void ShowPage(const std::string& text, const std::string& baseFolder, const std::string& caption);
   // Puts the window beside `mainWindow` (its frame on the screen) where the
-  // screen has room, else leaves the place to the window manager.
+  // screen has room, else over the main window's right-hand half.
   void PlaceBeside(const QRect& mainWindow);
 
  private:

@@ -32,10 +32,23 @@ LivePreviewHost::LivePreviewHost(Workspace& workspace, DocumentRegistry& documen
 }
 
 LivePreviewHost::~LivePreviewHost() {
-  // The preview ends when its socket closes; the process object would
-  // otherwise report its end into a half-gone editor.
+  // The preview ends when its socket closes. The editor is ending too, so the
+  // preview, and any turned off a moment ago that has not ended yet, is
+  // given a short while to go and then ended, rather than left to a process
+  // object destroyed while it runs.
   if (process_) process_->disconnect(this);
-  if (server_) server_->closed = nullptr;
+  if (server_) {
+    server_->closed = nullptr;
+    server_->Close();
+  }
+  for (QProcess* process : findChildren<QProcess*>()) {
+    process->disconnect();
+    if (process->state() == QProcess::NotRunning) continue;
+    if (!process->waitForFinished(kEndWaitMs)) {
+      process->kill();
+      process->waitForFinished(kEndWaitMs);
+    }
+  }
 }
 
 void LivePreviewHost::Toggle() {

@@ -34,8 +34,13 @@ class LivePreviewHost : public QObject {
   // The command: on when off, off when on.
   void Toggle();
   bool isOn() const { return on_; }
-  // How long after the last change the page is sent.
-  static constexpr int kQuietMs = 300;
+  // How long after the last change the page is sent: long enough that a
+  // word typed at speed goes as one page, short enough that, with the
+  // preview's own drawing (about 100 ms for a 30 KB page), the edit shows
+  // within 300 ms of the last key.
+  static constexpr int kQuietMs = 200;
+  // How long the editor, ending, waits for the preview to end on its own.
+  static constexpr int kEndWaitMs = 1000;
 
  private:
   void Start();

@@ -42,4 +42,21 @@ PixelRect FirstRunPlacement(const PixelRect& available) {
   return {available.x + (available.width - width) / 2, available.y + (available.height - height) / 2, width, height};
 }
 
+std::optional<PixelRect> PreviewPlacement(const PixelRect& main, const PixelRect& available) {
+  if (main.width <= 0 || main.height <= 0) return std::nullopt;
+  constexpr int kNarrowest = 320;
+  constexpr int kWidest = 640;
+  const int availableRight = available.x + available.width;
+  const int right = availableRight - (main.x + main.width);
+  const int left = main.x - available.x;
+  const int height = std::min(main.height, available.height);
+  if (right < kNarrowest && left < kNarrowest) {
+    const int width = std::max(kNarrowest, available.width / 2);
+    return PixelRect{availableRight - width, main.y, width, height};
+  }
+  const bool onRight = right >= left;
+  const int width = std::min(onRight ? right : left, std::max(main.width, kWidest));
+  return PixelRect{onRight ? main.x + main.width : main.x - width, main.y, width, height};
+}
+
 }  // namespace qm

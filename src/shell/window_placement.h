@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -23,5 +24,12 @@ PixelRect PlaceMainWindow(long leftTwips, long topTwips, long widthTwips, long h
 // Where the main window goes when no placement has been stored yet: four
 // fifths of the available area each way, centred in it.
 PixelRect FirstRunPlacement(const PixelRect& available);
+
+// Where the live preview goes beside the main window's frame `main`: on the
+// side of `available` with more room, as tall as the main window and at
+// most as wide (but 640 pixels where there is room). Where neither side has
+// 320 pixels, over the right-hand half of the area, keeping the start of
+// the text lines in view. Nothing when the main window has no size.
+std::optional<PixelRect> PreviewPlacement(const PixelRect& main, const PixelRect& available);
 
 }  // namespace qm

@@ -33,6 +33,27 @@ TEST(WindowPlacement, AFirstRunFillsFourFifthsOfTheScreenInItsMiddle) {
   EXPECT_EQ(FirstRunPlacement({0, 30, 1920, 1050}), (PixelRect{192, 135, 1536, 840}));
 }
 
+TEST(WindowPlacement, ThePreviewGoesBesideTheMainWindowOrOverItsRightHalf) {
+  const PixelRect screen{0, 0, 1280, 800};
+  struct Case {
+    const char* name;
+    PixelRect main;
+    std::optional<PixelRect> want;
+  };
+  const Case cases[] = {
+      {"room on the right", {0, 0, 600, 700}, PixelRect{600, 0, 640, 700}},
+      {"the right side is cut to the screen", {0, 0, 900, 700}, PixelRect{900, 0, 380, 700}},
+      {"more room on the left", {700, 50, 500, 700}, PixelRect{60, 50, 640, 700}},
+      {"exactly 320 on the right", {0, 0, 960, 800}, PixelRect{960, 0, 320, 800}},
+      {"no room either side: the right half", {128, 80, 1024, 640}, PixelRect{640, 80, 640, 640}},
+      {"taller than the area", {0, 0, 1100, 2000}, PixelRect{640, 0, 640, 800}},
+      {"no size", {0, 0, 0, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PreviewPlacement(c.main, screen), c.want) << c.name;
+  // A panel at the left: the area starts after it.
+  EXPECT_EQ(PreviewPlacement({600, 0, 600, 700}, {100, 0, 1180, 800}), (PixelRect{100, 0, 500, 700}));
+}
+
 TEST(WindowPlacement, TwipsRoundTrip) {
   EXPECT_EQ(TwipsToPixels(1440, 96.0), 96);
   EXPECT_EQ(PixelsToTwips(96, 96.0), 1440);
