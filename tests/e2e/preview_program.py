@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
-"""Drives the live preview program through pages that go wrong, standing in
-for the editor on its socket, and checks after each that the preview still
-draws the next page: a script that never ends, an image that never arrives,
-a frameset whose frames are missing, 10 MB of text, and bytes that are not
-UTF-8 (which must reach the page as the page's own charset, or Latin-1, says
-they are). No file is written into the page's folder, and the preview ends
-when the socket closes.
+"""Drives the live preview program, standing in for the editor on its socket.
+A new text of a page keeps the place the user scrolled to. Pages that go
+wrong are followed each by one that must still be drawn: a script that never
+ends, an image that never arrives, a frameset whose frames are missing, 10 MB
+of text. Bytes that are not UTF-8 reach the page as the page's own charset,
+or Latin-1, says they are. No file is written into the page's folder, and
+the preview ends when the socket closes.
 
-Usage: preview_bad_input.py PREVIEW_PROGRAM WORK_FOLDER (with DISPLAY set)
+Usage: preview_program.py PREVIEW_PROGRAM WORK_FOLDER (with DISPLAY set)
 Exit code 0 when all is well; otherwise the first fault on stderr."""
 import os
 import socket
@@ -83,6 +83,30 @@ def show(text):
 # Drawn at all: the first page.
 show(page("#FF0000"))
 wait_colour((255, 0, 0), 30, "the first page")
+
+# The place the user scrolled to stays when the page's text changes: a tall
+# page, red at its top and green at its foot, scrolled to the foot in the
+# preview; the new text turns the foot blue, and the top stays out of view.
+def tall(foot):
+    return (b'<HTML><BODY><TABLE WIDTH="100%" CELLSPACING=0><TR><TD BGCOLOR="#FF0000" HEIGHT=400>top</TD></TR>'
+            b'<TR><TD HEIGHT=3000>middle</TD></TR><TR><TD BGCOLOR="' + foot + b'" HEIGHT=400>foot</TD></TR>'
+            b'</TABLE></BODY></HTML>\r\n')
+
+
+show(tall(b"#00FF00"))
+wait_colour((255, 0, 0), 15, "the top of the tall page")
+window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Live Preview - "],
+                        capture_output=True, text=True).stdout.split()
+if not window:
+    fail("no preview window")
+subprocess.run(["xdotool", "windowfocus", "--sync", window[0]])
+subprocess.run(["xdotool", "key", "ctrl+End"])
+wait_colour((0, 255, 0), 15, "the foot of the tall page after Ctrl+End")
+show(tall(b"#0000FF"))
+wait_colour((0, 0, 255), 15, "the foot's new colour")
+time.sleep(0.5)
+if pixels((255, 0, 0)) > 0 or pixels((0, 0, 255)) < 100_000:
+    fail("the preview went back to the top of the page when its text changed")
 
 steps = [
     ("a script that never ends", page("#FFFF00", b"<SCRIPT>for (;;) {}</SCRIPT>")),
