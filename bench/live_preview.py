@@ -18,7 +18,9 @@ import tempfile
 import time
 
 import private_display
-import screen_colour
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import screen_colour  # noqa: E402  (shared with the end-to-end tests)
 
 binary = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/quillmark")
 runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 #include <csignal>
@@ -17,6 +18,25 @@ namespace {
 // The engine takes content handed over in memory as a data address, which
 // it refuses past 2 MB.
 constexpr std::size_t kLargestInMemory = 2'000'000;
+
+const QString kKeepPlaceScript = QStringLiteral("quillmark-keep-place");
+// Run as the new page is made: before each frame is drawn, the page is
+// scrolled to the kept place, as far as the text read so far reaches, until
+// the page has loaded or the user scrolls it.
+constexpr const char* kKeepPlaceSource = R"((function () {
+  var done = false;
+  function stop() { done = true; }
+  function keep() {
+    if (done) return;
+    window.scrollTo(%1, %2);
+    requestAnimationFrame(keep);
+  }
+  requestAnimationFrame(keep);
+  ['wheel', 'keydown', 'mousedown', 'touchstart'].forEach(function (kind) {
+    window.addEventListener(kind, stop, {capture: true, once: true});
+  });
+  window.addEventListener('load', function () { if (!done) window.scrollTo(%1, %2); stop(); });
+})();)";
 
 }  // namespace
 
@@ -58,7 +78,7 @@ PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked) : lin
     // ended, and the newest page goes into a page of its own.
     if (const qint64 pid = page_->renderProcessPid(); pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
     probing_ = false;
-    restoreScroll_ = false;
+    placePending_ = false;
     FreshPage();
     Apply();
   });
@@ -105,8 +125,9 @@ void PreviewWindow::Apply() {
   const QUrl base = QUrl::fromLocalFile(folder);
   // Where the user had scrolled to, kept across the new text; a load still
   // running has not shown its place yet, so the older one stands.
-  if (!restoreScroll_) keepScroll_ = page_->scrollPosition();
-  restoreScroll_ = true;
+  if (!placePending_) keepScroll_ = page_->scrollPosition();
+  placePending_ = true;
+  KeepPlaceFromTheStart();
   const QByteArray charset = QByteArray::fromStdString(PageCharset(text));
   if (text.size() <= kLargestInMemory) {
     page_->setContent(QByteArray::fromStdString(text), "text/html;charset=" + charset, base);
@@ -123,12 +144,26 @@ void PreviewWindow::Apply() {
   page_->load(QUrl::fromLocalFile(file.fileName()));
 }
 
-void PreviewWindow::OnLoaded(bool) {
-  if (!restoreScroll_) return;
-  restoreScroll_ = false;
+void PreviewWindow::KeepPlaceFromTheStart() {
+  // Scrolled before the engine draws the new page: a scroll only at the end
+  // of the load would show the top of the page first and then jump, on
+  // every update.
+  QWebEngineScriptCollection& scripts = page_->scripts();
+  for (const QWebEngineScript& old : scripts.find(kKeepPlaceScript)) scripts.remove(old);
   if (keepScroll_.isNull()) return;
-  page_->runJavaScript(QString("window.scrollTo(%1, %2);").arg(keepScroll_.x()).arg(keepScroll_.y()),
-                       QWebEngineScript::ApplicationWorld);
+  QWebEngineScript script;
+  script.setName(kKeepPlaceScript);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setRunsOnSubFrames(false);
+  script.setSourceCode(QString(kKeepPlaceSource).arg(keepScroll_.x()).arg(keepScroll_.y()));
+  scripts.insert(script);
+}
+
+void PreviewWindow::OnLoaded(bool) {
+  // The page is in, at its kept place: the place to keep for the next one is
+  // read from it again.
+  placePending_ = false;
 }
 
 void PreviewWindow::PlaceBeside(const QRect& main) {

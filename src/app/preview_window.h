@@ -53,6 +53,8 @@ class PreviewWindow : public QWebEngineView {
   void FreshPage();
   // Loads the newest page the editor sent.
   void Apply();
+  // Has the next page scrolled to `keepScroll_` from its first frame on.
+  void KeepPlaceFromTheStart();
 
   struct Page {
     std::string text, baseFolder, caption;
@@ -60,8 +62,10 @@ class PreviewWindow : public QWebEngineView {
 
   std::function<void(const QUrl&)> linkClicked_;
   PreviewPage* page_ = nullptr;
+  // The place the user scrolled to, kept across new texts; while a page is
+  // loading it has not reached its place yet, and the kept one stands.
   QPointF keepScroll_;
-  bool restoreScroll_ = false;
+  bool placePending_ = false;
   // A page whose script never ends holds the engine's drawing process, and
   // every page after it would wait behind it: before a new page goes in,
   // the process must answer a probe within a second, or it is ended.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Drives the live preview program, standing in for the editor on its socket.
-A new text of a page keeps the place the user scrolled to. Pages that go
+A new text of a page keeps the place the user scrolled to, without showing
+the top of the page first. Pages that go
 wrong are followed each by one that must still be drawn: a script that never
 ends, an image that never arrives, a frameset whose frames are missing, 10 MB
 of text. Bytes that are not UTF-8 reach the page as the page's own charset,
@@ -15,6 +16,8 @@ import struct
 import subprocess
 import sys
 import time
+
+import screen_colour
 
 program, work = sys.argv[1], sys.argv[2]
 site = os.path.join(work, "site")
@@ -107,6 +110,19 @@ wait_colour((0, 0, 255), 15, "the foot's new colour")
 time.sleep(0.5)
 if pixels((255, 0, 0)) > 0 or pixels((0, 0, 255)) < 100_000:
     fail("the preview went back to the top of the page when its text changed")
+# Nor does the top show for a moment while a new text is drawn: the preview
+# window is read straight from the X server, many times a second.
+geometry = dict(line.split("=") for line in subprocess.run(
+    ["xdotool", "getwindowgeometry", "--shell", window[0]], capture_output=True, text=True).stdout.split())
+size = (int(geometry["WIDTH"]), int(geometry["HEIGHT"]))
+screen = screen_colour.Screen(os.environ["DISPLAY"])
+for foot in (b"#00FF00", b"#0000FF") * 3:
+    show(tall(foot))
+    end = time.monotonic() + 1
+    while time.monotonic() < end:
+        if screen.count((255, 0, 0), window[0], size) > 0:
+            fail("the top of the page showed for a moment while a new text was drawn")
+screen.close()
 
 steps = [
     ("a script that never ends", page("#FFFF00", b"<SCRIPT>for (;;) {}</SCRIPT>")),
