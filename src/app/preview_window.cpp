@@ -68,6 +68,9 @@ QWebEnginePage* PreviewPage::createWindow(WebWindowType) {
 
 PreviewWindow::PreviewWindow(std::function<void(const QUrl&)> linkClicked) : linkClicked_(std::move(linkClicked)) {
   setObjectName("LivePreview");
+  // The user turned the preview on from the editor and goes on typing there:
+  // the preview shows without taking the keyboard.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   FreshPage();
   setWindowTitle("Live Preview - ");
   resize(640, 600);
@@ -173,7 +176,11 @@ void PreviewWindow::PlaceBeside(const QRect& main) {
   const QRect room = screen->availableGeometry();
   const auto place = PreviewPlacement({main.x(), main.y(), main.width(), main.height()},
                                       {room.x(), room.y(), room.width(), room.height()});
-  if (place) setGeometry(place->x, place->y, place->width, place->height);
+  if (!place) return;
+  // move() places the window's frame, as the main window's was measured, so
+  // the two title bars line up.
+  resize(place->width, place->height);
+  move(place->x, place->y);
 }
 
 }  // namespace qm
