@@ -21,21 +21,27 @@ constexpr std::size_t kLargestInMemory = 2'000'000;
 
 const QString kKeepPlaceScript = QStringLiteral("quillmark-keep-place");
 // Run as the new page is made: before each frame is drawn, the page is
-// scrolled to the kept place, as far as the text read so far reaches, until
-// the page has loaded or the user scrolls it.
+// scrolled to the kept place, as far as the text read so far reaches. It
+// stops once the user scrolls or presses a key or a button in the page, and
+// after two seconds for a page that never finishes loading, so that a
+// scroll bar dragged meanwhile is not pulled back for long; a page that
+// loads scrolls there once more, images in.
 constexpr const char* kKeepPlaceSource = R"((function () {
-  var done = false;
-  function stop() { done = true; }
+  var user = false, looping = true;
   function keep() {
-    if (done) return;
+    if (user || !looping) return;
     window.scrollTo(%1, %2);
     requestAnimationFrame(keep);
   }
   requestAnimationFrame(keep);
+  setTimeout(function () { looping = false; }, 2000);
   ['wheel', 'keydown', 'mousedown', 'touchstart'].forEach(function (kind) {
-    window.addEventListener(kind, stop, {capture: true, once: true});
+    window.addEventListener(kind, function () { user = true; }, {capture: true, once: true});
   });
-  window.addEventListener('load', function () { if (!done) window.scrollTo(%1, %2); stop(); });
+  window.addEventListener('load', function () {
+    if (!user) window.scrollTo(%1, %2);
+    looping = false;
+  });
 })();)";
 
 }  // namespace
