@@ -32,26 +32,6 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
-// Without waiting for the disk, an existing file is swapped out by name
-// rather than renamed over; the result must be the same: the new bytes under
-// the name (through a link), the mode kept, nothing else left behind.
-TEST(WriteFileAtomically, WithoutWaitingForTheDiskReplacesTheSameWay) {
-  TempDir dir;
-  const auto file = dir.WriteFile("page.htm", "old contents that are longer");
-  ::chmod(file.c_str(), 0640);
-  const auto link = dir.path() / "link.htm";
-  std::filesystem::create_symlink(file, link);
-  EXPECT_FALSE(WriteFileAtomically(link, "new", DiskFlush::Skip));
-  EXPECT_EQ(TempDir::ReadFile(file), "new");
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  struct stat st {};
-  ::stat(file.c_str(), &st);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_FALSE(WriteFileAtomically(dir.path() / "fresh.htm", "made", DiskFlush::Skip));
-  EXPECT_EQ(TempDir::ReadFile(dir.path() / "fresh.htm"), "made");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
-}
-
 // Names up to the file system's limit of 255 bytes: the temporary file
 // beside them must not need a longer one.
 TEST(WriteFileAtomically, WritesFilesWithTheLongestNames) {
@@ -66,18 +46,27 @@ TEST(WriteFileAtomically, WritesFilesWithTheLongestNames) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
 }
 
-TEST(WriteFileAtomically, KeepsPermissionBitsAndLinks) {
-  TempDir dir;
-  const auto file = dir.WriteFile("page.htm", "a");
-  ::chmod(file.c_str(), 0640);
-  const auto link = dir.path() / "link.htm";
-  std::filesystem::create_symlink(file, link);
-  EXPECT_FALSE(WriteFileAtomically(link, "b"));
-  EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(TempDir::ReadFile(file), "b");
-  struct stat st {};
-  ::stat(file.c_str(), &st);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+// Waiting for the disk or not (then an existing file is swapped out by name
+// rather than renamed over), the result is the same: the new bytes under the
+// name (through a link), the mode kept, nothing else left behind.
+TEST(WriteFileAtomically, KeepsPermissionBitsAndLinksWithOrWithoutWaitingForTheDisk) {
+  for (const DiskFlush flush : {DiskFlush::Wait, DiskFlush::Skip}) {
+    SCOPED_TRACE(flush == DiskFlush::Wait ? "waiting for the disk" : "without waiting for the disk");
+    TempDir dir;
+    const auto file = dir.WriteFile("page.htm", "old contents that are longer");
+    ::chmod(file.c_str(), 0640);
+    const auto link = dir.path() / "link.htm";
+    std::filesystem::create_symlink(file, link);
+    EXPECT_FALSE(WriteFileAtomically(link, "new", flush));
+    EXPECT_EQ(TempDir::ReadFile(file), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    struct stat st {};
+    ::stat(file.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_FALSE(WriteFileAtomically(dir.path() / "fresh.htm", "made", flush));
+    EXPECT_EQ(TempDir::ReadFile(dir.path() / "fresh.htm"), "made");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+  }
 }
 
 TEST(WriteFileAtomically, RefusesAReadOnlyFileAndLeavesItWhole) {

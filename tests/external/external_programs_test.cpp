@@ -27,16 +27,10 @@ using Texts = std::vector<std::string>;
 class ExternalProgramsTest : public ::testing::Test {
  protected:
   // A file that may be run, standing in for a program.
-  std::string Program(const std::string& name) const {
-    const auto path = dir.WriteFile(name, "#!/bin/sh\n");
-    fs::permissions(path, fs::perms(0755));
-    return path.string();
-  }
+  std::string Program(const std::string& name) const { return dir.WriteProgram(name).string(); }
   // A document window showing `path`, saved or with changes.
   void OpenDocument(const std::string& path, const std::string& text, bool dirty) {
-    NewDocument(ws);
-    ws.SetCaption(ws.ActiveSlot(), path);
-    ws.ActiveEditor()->SetText(text);
+    ws.OpenDocument(path, text);
     ws.appState.DocumentStates[ws.ActiveSlot()].Dirty = dirty;
   }
   const RecordingLauncher::Call& OnlyStart() {

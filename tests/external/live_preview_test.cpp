@@ -3,35 +3,26 @@
 // menu, started with one argument and never through a shell.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/edit_surface.h"
 #include "base/folders.h"
 #include "external/live_preview.h"
-#include "files/document_commands.h"
 #include "support/fake_workspace.h"
 #include "support/temp_dir.h"
 
 namespace qm {
 namespace {
 
-namespace fs = std::filesystem;
 using Args = std::vector<std::string>;
 
 class LivePreviewTest : public ::testing::Test {
  protected:
   std::string Browser() {
-    const auto path = dir.WriteFile("browser", "#!/bin/sh\n");
-    fs::permissions(path, fs::perms(0755));
+    const auto path = dir.WriteProgram("browser");
     ws.settings.Write("Apps", "Browser", path.string());
     return path.string();
-  }
-  void OpenDocument(const std::string& caption, const std::string& text) {
-    NewDocument(ws);
-    ws.SetCaption(ws.ActiveSlot(), caption);
-    ws.ActiveEditor()->SetText(text);
   }
 
   TempDir dir;
@@ -40,7 +31,7 @@ class LivePreviewTest : public ::testing::Test {
 
 TEST_F(LivePreviewTest, PageIsTheTextWithItsFolderAndCaption) {
   const std::string bytes("<P>caf\xE9\0!", 9);
-  OpenDocument("/home/u/my site/index.htm", bytes);
+  ws.OpenDocument("/home/u/my site/index.htm", bytes);
   const PreviewMessage page = LivePreviewPage(ws, ws.ActiveSlot());
   EXPECT_EQ(page.kind, PreviewMessage::Kind::ShowPage);
   EXPECT_EQ(page.text, bytes);
@@ -50,7 +41,7 @@ TEST_F(LivePreviewTest, PageIsTheTextWithItsFolderAndCaption) {
   // An untitled page resolves against the working folder, or home when that
   // is the old default or gone.
   ws.appState.preferences.WorkingDirectory = dir.path().string();
-  OpenDocument("Untitled:2", "<P>");
+  ws.OpenDocument("Untitled:2", "<P>");
   EXPECT_EQ(LivePreviewPage(ws, ws.ActiveSlot()).baseFolder, dir.path().string());
   ws.appState.preferences.WorkingDirectory = "c:\\";
   EXPECT_EQ(LivePreviewPage(ws, ws.ActiveSlot()).baseFolder, ExistingFolder("c:\\"));
@@ -89,7 +80,7 @@ TEST_F(LivePreviewTest, FollowedLinksOpenInBrowserOne) {
 TEST_F(LivePreviewTest, MissingPreviewOffersBrowserOne) {
   Browser();
   const std::string page = dir.WriteFile("a.htm", "<P>").string();
-  OpenDocument(page, "<P>");
+  ws.OpenDocument(page, "<P>");
   ws.appState.DocumentStates[ws.ActiveSlot()].Dirty = false;
   ws.prompts.answers = {MessageAnswer::No, MessageAnswer::Yes};
   OfferBrowserInstead(ws);

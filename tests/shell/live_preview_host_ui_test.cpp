@@ -25,8 +25,6 @@
 namespace qm {
 namespace {
 
-namespace fs = std::filesystem;
-
 bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
   QDeadlineTimer deadline(ms);
   while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -63,9 +61,7 @@ while True:
 class LivePreviewHostTest : public ShellFixture {
  protected:
   std::string Program(const std::string& body) {
-    const fs::path path = dir.WriteFile("preview", body);
-    fs::permissions(path, fs::perms(0755));
-    program = path.string();
+    program = dir.WriteProgram("preview", body).string();
     return program;
   }
   LivePreviewHost& Host() {

@@ -95,4 +95,10 @@ bool FakeWorkspace::Run(std::string_view rowName) {
   return row && handlers.Run(*this, *row);
 }
 
+void FakeWorkspace::OpenDocument(const std::string& caption, const std::string& text) {
+  NewDocument(*this);
+  SetCaption(ActiveSlot(), caption);
+  ActiveEditor()->SetText(text);
+}
+
 }  // namespace qm

@@ -62,6 +62,9 @@ class FakeWorkspace : public Workspace {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
 
   Document* Doc(int slot);
+  // A new document window, made by the New command, showing `caption` and
+  // holding `text`; it is the active one.
+  void OpenDocument(const std::string& caption, const std::string& text);
   // Runs the handler of the command-table row of that name (document bar
   // first, then the main window's); false when the row has no handler.
   bool Run(std::string_view rowName);

@@ -29,6 +29,12 @@ std::filesystem::path TempDir::WriteFile(const std::string& name, const std::str
   return file;
 }
 
+std::filesystem::path TempDir::WriteProgram(const std::string& name, const std::string& script) const {
+  const auto file = WriteFile(name, script);
+  std::filesystem::permissions(file, std::filesystem::perms(0755));
+  return file;
+}
+
 std::string TempDir::ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;
