@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QTest>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,12 +17,6 @@
 
 namespace qm {
 namespace {
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000) {
-  QDeadlineTimer deadline(ms);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
 
 class PreviewChannelTest : public ::testing::Test {
  protected:
@@ -35,7 +28,7 @@ class PreviewChannelTest : public ::testing::Test {
     auto* socket = new QLocalSocket;
     socket->connectToServer(editor->name());
     ASSERT_TRUE(socket->waitForConnected(1000));
-    ASSERT_TRUE(WaitFor([&] { return editor->isConnected(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->isConnected(); }));
     preview = std::make_unique<PreviewChannel>(socket);
     preview->received = [this](const PreviewMessage& m) { toPreview.push_back(m); };
     preview->closed = [this] { ++previewClosed; };
@@ -53,7 +46,7 @@ TEST_F(PreviewChannelTest, MessagesBothWaysInOrder) {
   editor->Send(page);
   editor->Send(page);
   preview->Send(link);
-  ASSERT_TRUE(WaitFor([&] { return toPreview.size() == 2 && toEditor.size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return toPreview.size() == 2 && toEditor.size() == 1; }));
   EXPECT_EQ(toPreview[1], page);
   EXPECT_EQ(toEditor[0], link);
 }
@@ -61,14 +54,14 @@ TEST_F(PreviewChannelTest, MessagesBothWaysInOrder) {
 TEST_F(PreviewChannelTest, HugePageArrivesWhole) {
   PreviewMessage page{PreviewMessage::Kind::ShowPage, std::string(10u << 20, 'y'), "/", "big.htm"};
   editor->Send(page);
-  ASSERT_TRUE(WaitFor([&] { return !toPreview.empty(); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !toPreview.empty(); }, 20000));
   EXPECT_EQ(toPreview[0], page);
   EXPECT_EQ(editor->pending(), 0u);
 }
 
 TEST_F(PreviewChannelTest, OtherSideClosingIsReportedOnce) {
   preview.reset();
-  ASSERT_TRUE(WaitFor([&] { return editorClosed > 0; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorClosed > 0; }));
   EXPECT_FALSE(editor->isConnected());
   // Sending into a closed stream is no error and does nothing.
   editor->Send({PreviewMessage::Kind::ShowPage, "x", "", ""});
@@ -92,9 +85,9 @@ TEST_F(PreviewChannelTest, BrokenFormatClosesTheStream) {
   auto* raw = preview->findChild<QLocalSocket*>();
   ASSERT_TRUE(raw);
   raw->write("\xFF\xFF\xFF\xFF\x01", 5);
-  ASSERT_TRUE(WaitFor([&] { return editorClosed == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return editorClosed == 1; }));
   EXPECT_TRUE(toEditor.empty());
-  EXPECT_TRUE(WaitFor([&] { return previewClosed == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return previewClosed == 1; }));
 }
 
 }  // namespace

@@ -6,13 +6,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
+#include <QTest>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,11 +24,8 @@
 namespace qm {
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 10000) {
-  QDeadlineTimer deadline(ms);
-  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  return done();
-}
+// How long a test waits for the preview program, a script started afresh.
+constexpr int kWaitMs = 10000;
 
 // Connects to the socket named after --server, writes its process id, and
 // logs each page as "caption|text" on a line of its own until the socket
@@ -91,22 +87,24 @@ TEST_F(LivePreviewHostTest, SendsTheActivePageAfterTypingSettlesAndOnASwitch) {
   Host().Toggle();
   EXPECT_TRUE(Host().isOn());
   EXPECT_EQ(marks, std::vector<bool>{true});
-  ASSERT_TRUE(WaitFor([&] { return Pages().size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().size() == 1; }, kWaitMs));
   EXPECT_EQ(Pages()[0], ActiveCaption() + "|<P>first");
 
   // Three quick changes are one page, sent once the typing stopped.
   for (const char* text : {"<P>a", "<P>ab", "<P>abc"}) Active().editor().SetText(text);
-  ASSERT_TRUE(WaitFor([&] { return Pages().size() >= 2; }));
-  WaitFor([] { return false; }, 2 * LivePreviewHost::kQuietMs);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().size() >= 2; }, kWaitMs));
+  QTest::qWait(2 * LivePreviewHost::kQuietMs);
   EXPECT_EQ(Pages().size(), 2u);
   EXPECT_EQ(Pages()[1], ActiveCaption() + "|<P>abc");
 
   // Another window becoming active is shown at once, with its caption.
   window->NewDocument();
-  ASSERT_TRUE(WaitFor([&] {
-    const auto pages = Pages();
-    return !pages.empty() && pages.back().rfind(ActiveCaption() + "|", 0) == 0;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto pages = Pages();
+        return !pages.empty() && pages.back().rfind(ActiveCaption() + "|", 0) == 0;
+      },
+      kWaitMs));
 
   // Off: the socket closes and the preview ends with it.
   Host().Toggle();
@@ -116,7 +114,7 @@ TEST_F(LivePreviewHostTest, SendsTheActivePageAfterTypingSettlesAndOnASwitch) {
   int pid = 0;
   pidFile >> pid;
   ASSERT_GT(pid, 0);
-  EXPECT_TRUE(WaitFor([&] { return ::kill(pid, 0) != 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ::kill(pid, 0) != 0; }, kWaitMs));
   CloseQuietly();
 }
 
@@ -124,13 +122,13 @@ TEST_F(LivePreviewHostTest, AKilledPreviewTurnsTheMarkOffWithOneMessage) {
   StartPlain();
   Program(kFakePreview);
   Host().Toggle();
-  ASSERT_TRUE(WaitFor([&] { return Pages().size() == 1; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().size() == 1; }, kWaitMs));
   std::ifstream pidFile(program + ".pid");
   int pid = 0;
   pidFile >> pid;
   ASSERT_GT(pid, 0);
   ::kill(pid, SIGKILL);
-  ASSERT_TRUE(WaitFor([&] { return !Host().isOn(); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Host().isOn(); }, kWaitMs));
   EXPECT_EQ(marks, (std::vector<bool>{true, false}));
   EXPECT_EQ(Status(), kLivePreviewEnded);
   EXPECT_TRUE(prompts.messages.empty());
@@ -138,7 +136,7 @@ TEST_F(LivePreviewHostTest, AKilledPreviewTurnsTheMarkOffWithOneMessage) {
   Active().editor().SetText("<P>after");
   Host().Toggle();
   EXPECT_TRUE(Host().isOn());
-  ASSERT_TRUE(WaitFor([&] { return Pages().size() == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Pages().size() == 2; }, kWaitMs));
   Host().Toggle();
   CloseQuietly();
 }
@@ -159,7 +157,7 @@ TEST_F(LivePreviewHostTest, MissingOrBrokenPreviewOffersTheBrowserOnce) {
     if (c.script) Program(c.script);
     prompts.answers = {MessageAnswer::No};
     Host().Toggle();
-    ASSERT_TRUE(WaitFor([&] { return !prompts.messages.empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.messages.empty(); }, kWaitMs));
     EXPECT_FALSE(Host().isOn());
     EXPECT_EQ(marks.back(), false);
     ASSERT_EQ(prompts.messages.size(), 1u);
